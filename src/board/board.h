@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "board/colour.h"
+
+namespace quorvi {
+
+// Design pixels at 96 dpi, relative to the window's client area, before the
+// start-up scaling.
+struct CellGeometry {
+  int left;
+  int top;
+  int width;
+  int height;
+  friend constexpr bool operator==(const CellGeometry&, const CellGeometry&) = default;
+};
+
+struct BoardCell {
+  std::string caption{" a"};  // never seen: every cell is written before it is shown
+  TColor colour = clMoneyGreen;
+  bool visible = false;
+  bool enabled = true;
+  int tag = 0;  // the column; the only thing a click handler learns of the cell
+};
+
+// The grid of cells as data: 11 rows of 25, 22, 20, ..., 6 and 5 cells,
+// board[r][c] numbered from 1. The board knows nothing of arithmetic; the
+// callers decide what goes where and keep r and c inside the board.
+//
+// Rows 2 to 10 carry one cell more than their width: a row that holds the
+// most operators it can has its "=" in its last cell, and the result of its
+// last step needs a place right after it. That cell follows the same
+// geometry rule and start state as its row and is only ever written as a
+// result.
+class Board {
+ public:
+  static constexpr int kRows = 11;
+  static constexpr int kCellCount = 165;  // 156 in the rows' widths, 9 result cells
+
+  // The number of cells that make up row r's expression area (25, 22, ... 5).
+  static int rowWidth(int r);
+  // Every cell of row r, the result cell of rows 2 to 10 included.
+  static int cellsInRow(int r);
+  static bool contains(int r, int c);
+  // "La01" ... "La24", "la25", "Lb01" ... "Lk05" (and "Lb23" ... "Lj07").
+  static std::string cellName(int r, int c);
+  static CellGeometry designGeometry(int r, int c);
+  static TColor startColour(int r);
+  static bool startEnabled(int r);
+
+  Board();
+
+  const BoardCell& cell(int r, int c) const { return cells_[index(r, c)]; }
+
+  // Sets the caption, then shows the cell; colour and enabled state stay.
+  void writeCell(int r, int c, std::string_view text);
+  // Disabled and cream: the cell keeps its caption, drawn greyed.
+  void greyOutCell(int r, int c);
+  void setCellColor(int r, int c, TColor colour);
+  // Every cell of row r money green and enabled; visibility unchanged.
+  void activateRow(int r);
+  // Every cell hidden and back in its row's start state; captions stay stored.
+  void resetBoard();
+
+  // Called after every change of a cell, with its row and column, so a view
+  // can redraw just that cell.
+  using Listener = std::function<void(int r, int c)>;
+  void setListener(Listener listener) { listener_ = std::move(listener); }
+
+ private:
+  static int index(int r, int c);
+  void changed(int r, int c) {
+    if (listener_) listener_(r, c);
+  }
+
+  std::array<BoardCell, kCellCount> cells_;
+  Listener listener_;
+};
+
+}  // namespace quorvi

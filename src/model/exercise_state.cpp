@@ -1,0 +1,36 @@
+#include "model/exercise_state.h"
+
+namespace quorvi {
+
+void resetExercise(ExerciseState& state) {
+  state.currentRow = 1;
+  state.opKind.fill(kNoOperator);
+  state.clickedColumn = 0;
+  state.stepsInRow = 0;
+  state.opCount = 11;
+}
+
+std::string opSymbol(OperatorKind kind, const MessageFn& showMessage) {
+  switch (kind) {
+    case kNoOperator: return "=";
+    case kPlus: return "+";
+    case kMinus: return "-";
+    case kTimes: return "x";
+    case kDivide: return ":";
+    default:
+      if (showMessage) showMessage("errore 02");
+      return "?";
+  }
+}
+
+void applyLevel(ExerciseState& state, int index) {
+  if (index < 0 || index >= static_cast<int>(kLevelPresets.size())) return;
+  const LevelPreset& preset = kLevelPresets[static_cast<std::size_t>(index)];
+  state.addRange = preset.addRange;
+  state.mulRange = preset.mulRange;
+  state.firstBase = preset.firstBase;
+  state.addBase = preset.addBase;
+  state.subBase = preset.subBase;
+}
+
+}  // namespace quorvi

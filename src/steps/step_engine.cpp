@@ -1,0 +1,214 @@
+#include "steps/step_engine.h"
+
+#include <string>
+
+#include "steps/answer.h"
+#include "steps/promotion.h"
+
+namespace quorvi {
+namespace {
+
+std::string text(std::int32_t number) { return std::to_string(number); }
+
+}  // namespace
+
+void StepEngine::La01MouseDown(int r, int c) {
+  if (window_.continuaVisible()) return;  // the exercise is finished
+  const BoardCell& cell = board_.cell(r, c);
+  const int tag = cell.tag;
+
+  if (cell.caption == "=") {
+    accept(tag, true);
+    window_.showCalc();
+    s_.expected = s_.runningTotal;
+    window_.setLabel1Caption("totale =");
+    window_.focusEdit1();
+    return;
+  }
+
+  const bool operatorCell = tag % 2 == 0 && tag <= 24;
+  const int op = operatorCell ? s_.columnOp[tag] : 0;
+  const std::int32_t a = op >= 1 ? s_.operand[op] : 0;
+  const std::int32_t b = op >= 1 && op <= 11 ? s_.operand[op + 1] : 0;
+
+  if (!s_.mulDivPending) {
+    // A row of + and -: any operator, the k-th asking the running value.
+    if (!operatorCell) {
+      board_.setCellColor(r, c, clRed);
+      return;
+    }
+    accept(tag, false);
+    if (op == 1) {
+      askOperation(r, c, a, b);
+    } else {
+      board_.setCellColor(r, c, clLime);
+      window_.showCalc();
+      askRunningValue(op);
+    }
+    return;
+  }
+
+  // Row 1 while it still holds x or :, which alone can be chosen.
+  if (operatorCell && isMultiplicative(s_.opKind[op])) {
+    accept(tag, false);
+    askOperation(r, c, a, b);
+  } else {
+    board_.setCellColor(r, c, clRed);
+  }
+}
+
+// A refused click records nothing, so a pending question keeps the cell it
+// was asked for and no reduction ever runs for an operand's cell.
+void StepEngine::accept(int tag, bool total) {
+  s_.clickedColumn = static_cast<std::uint8_t>(tag);
+  s_.clickedOp = tag <= 24 ? s_.columnOp[tag] : 0;
+  s_.totalAsked = total;
+}
+
+void StepEngine::askOperation(int r, int c, std::int32_t a, std::int32_t b) {
+  board_.setCellColor(r, c, clLime);
+  window_.showCalc();
+  const std::string& sign = caption(r, c);
+  const bool known = sign == "+" || sign == "-" || sign == "x" || sign == ":";
+  if (known) {
+    if (sign == "+") s_.expected = a + b;
+    if (sign == "-") s_.expected = a - b;
+    if (sign == "x") s_.expected = a * b;
+    if (sign == ":") s_.expected = a / b;
+    window_.setLabel1Caption(text(a) + " " + sign + " " + text(b) + " =");
+  }
+  window_.focusEdit1();
+}
+
+void StepEngine::askRunningValue(int k) {
+  std::int32_t value = s_.operand[1];
+  for (int j = 1; j <= k; ++j) {
+    value = s_.opKind[j] == kPlus ? value + s_.operand[j + 1] : value - s_.operand[j + 1];
+  }
+  s_.expected = value;
+  window_.setLabel1Caption((s_.opKind[k] == kPlus ? "... + " : "... - ") + text(s_.operand[k + 1]) + " =");
+  window_.focusEdit1();
+}
+
+void StepEngine::La01MouseUp(int r, int c) { board_.setCellColor(r, c, clMoneyGreen); }
+
+void StepEngine::BitBtn1Click() {
+  const std::string typed = window_.edit1Text();
+  const ParsedAnswer answer = parseAnswer(typed);
+  switch (answer.kind) {
+    case AnswerKind::Empty:
+      return;
+    case AnswerKind::NotADigit:
+      window_.clearEdit1();
+      return;
+    case AnswerKind::NotAnInteger:
+      window_.showConversionError(conversionErrorMessage(typed));
+      return;
+    case AnswerKind::Number:
+      if (answer.value == s_.expected) {
+        onCorrectAnswer();
+      } else {
+        onWrongAnswer();
+      }
+      return;
+  }
+}
+
+void StepEngine::onWrongAnswer() {
+  window_.setPanel2Color(clBlue);
+  window_.showPanel2();
+  window_.enableTimer1();
+  window_.clearEdit1();
+}
+
+void StepEngine::onCorrectAnswer() {
+  window_.enableTimer1();  // a "NO!" still shown from an earlier try goes at the next tick
+  window_.clearEdit1();
+  window_.setLabel1Caption("");
+  window_.hideCalc();
+  if (s_.totalAsked) {
+    writeTotal();
+  } else if (s_.currentRow == 1 && s_.mulDivPending) {
+    reduceFirstRow();
+  } else {
+    reduceRow();
+  }
+}
+
+void StepEngine::writeTotal() {
+  const int r = s_.currentRow;
+  const int c = s_.clickedColumn;
+  board_.writeCell(r, c + 1, text(s_.expected));
+  greyOut(r, 1, c + 1);
+  window_.showContinua();
+}
+
+void StepEngine::greyOut(int r, int fromColumn, int toColumn) {
+  for (int c = fromColumn; c <= toColumn; ++c) board_.greyOutCell(r, c);
+}
+
+void StepEngine::reduceFirstRow() {
+  const int q = s_.clickedOp;
+  const int C = s_.clickedColumn;
+  const int s = s_.shiftOf[q];
+  ++s_.stepsInRow;
+
+  board_.writeCell(2, C - s, text(s_.expected));
+  greyOut(1, C - 1, C + 1);
+
+  // The + and - stretch between the previous x or : (or the row's start) and
+  // this one moves down now; operand p belongs to that previous result.
+  if (q > 1) {
+    int p = q;
+    while (p > 1 && !isMultiplicative(s_.opKind[p - 1])) --p;
+    if (p == 1) {
+      board_.writeCell(2, 1, caption(1, 1));
+      board_.greyOutCell(1, 1);
+    }
+    greyOut(1, s_.opColumn[p], C - 1);
+    for (int c = s_.opColumn[p]; c <= C - 2; ++c) board_.writeCell(2, c + 1 - s, caption(1, c));
+  }
+
+  // The stretch right of the last x or : moves down with it; row 2 gets its
+  // own "=" at completion, so row 1's is only greyed.
+  if (q == s_.lastMulDiv) {
+    const int equals = s_.opColumn[s_.opCount] + 2;
+    greyOut(1, C + 2, equals);
+    for (int c = C + 2; c <= equals - 1; ++c) board_.writeCell(2, c - s - 1, caption(1, c));
+  }
+
+  if (s_.stepsInRow == s_.mulDivCount) {
+    s_.equalsColumn = static_cast<std::uint8_t>(s_.equalsColumn - 2 * s_.mulDivCount);
+    board_.writeCell(2, s_.equalsColumn, "=");
+    board_.activateRow(2);
+    promoteNextRow(s_);
+    s_.currentRow = 2;
+  }
+}
+
+void StepEngine::reduceRow() {
+  const int r = s_.currentRow;
+  const int q = s_.clickedOp;
+  const int C = s_.clickedColumn;
+
+  if (s_.opCount == 1 || q == s_.opCount) {
+    // The last operator: its answer is the value of the whole expression.
+    board_.writeCell(r, C + 3, text(s_.expected));
+    window_.showContinua();
+    return;
+  }
+
+  s_.stepsInRow = 1;
+  s_.mulDivCount = 1;
+  // A row 1 without x or : hands over to row 2 directly, so row 2 must turn
+  // live first.
+  if (r == 1) board_.activateRow(2);
+  board_.writeCell(r + 1, 1, text(s_.expected));
+  stageNextRow(s_);
+  for (int i = 2; i <= 2 * (s_.opCount - q) + 2; ++i) board_.writeCell(r + 1, i, caption(r, i + 2 * q));
+  greyOut(r, 1, 2 * s_.opCount + 2);
+  promoteNextRow(s_);
+  s_.currentRow = static_cast<std::uint8_t>(r + 1);
+}
+
+}  // namespace quorvi
