@@ -67,6 +67,11 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 [[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ]] || fail "Icon=$icon_name is not shipped"
 
+# The installed tree as a software centre sees it: metadata, menu entry and icon together.
+desktop-file-validate "$desktop" || fail "installed menu entry does not validate"
+appstreamcli validate-tree --no-net --strict "$root" >"$scratch/validate-tree.log" 2>&1 ||
+  { cat "$scratch/validate-tree.log" >&2; fail "appstreamcli validate-tree failed"; }
+
 # A display of our own: Xvfb picks a free number itself and writes it once it
 # accepts connections.
 dfile=$scratch/display
@@ -74,11 +79,11 @@ dfile=$scratch/display
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$dfile" >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
-  [[ -s "$dfile" ]] && break
+  (($(wc -l <"$dfile") >= 1)) && break
   kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
   sleep 0.1
 done
-[[ -s "$dfile" ]] || fail "Xvfb did not report a display within 10 s"
+(($(wc -l <"$dfile") >= 1)) || fail "Xvfb did not report a display within 10 s"
 export DISPLAY=:$(head -n1 "$dfile")
 
 # Qt and its libraries come from the system, as on an installed machine.
