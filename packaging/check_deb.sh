@@ -63,7 +63,7 @@ done
 # The menu entry must start the binary the package ships and show the icon it ships.
 desktop=$root/usr/share/applications/$app_id.desktop
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[[ -x "$root/usr/bin/$exec_name" ]] || fail "Exec=$exec_name is not in /usr/bin"
+[[ -n "$exec_name" && -f "$root/usr/bin/$exec_name" ]] || fail "Exec=$exec_name is not in /usr/bin"
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 [[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ]] || fail "Icon=$icon_name is not shipped"
 
