@@ -10,6 +10,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth x11-apps imagemagick
+  desktop-file-utils appstream dpkg-dev x11-utils
+  clang-format-14 clang-tidy-14
 )
 
 missing=()

@@ -5,5 +5,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 werror=OFF
 [[ "${CI:-}" == "true" ]] && werror=ON
-"$root/scripts/build.sh" "$root/build" -DQUORVI_WERROR=$werror
-ctest --test-dir "$root/build" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+# Explicit options: run.sh and package.sh share build/ with tests and benchmarks off.
+"$root/scripts/build.sh" "$root/build" -DQUORVI_WERROR=$werror -DBUILD_TESTING=ON -DQUORVI_BUILD_BENCH=ON
+ctest --test-dir "$root/build" --output-on-failure --no-tests=error -j "$(nproc 2>/dev/null || echo 2)"

@@ -12,11 +12,16 @@ void resetExercise(ExerciseState& state) {
 
 std::string opSymbol(OperatorKind kind, const MessageFn& showMessage) {
   switch (kind) {
-    case kNoOperator: return "=";
-    case kPlus: return "+";
-    case kMinus: return "-";
-    case kTimes: return "x";
-    case kDivide: return ":";
+    case kNoOperator:
+      return "=";
+    case kPlus:
+      return "+";
+    case kMinus:
+      return "-";
+    case kTimes:
+      return "x";
+    case kDivide:
+      return ":";
     default:
       if (showMessage) showMessage("errore 02");
       return "?";

@@ -42,7 +42,7 @@ struct ExerciseState {
   Indexed<std::uint8_t, 24> columnOp{};  // column 25 has no entry
   Indexed<std::int32_t, 12> operand{};
   Indexed<std::int32_t, 12> nextOperand{};
-  bool mulDivPending = false;  // only ever set while row 1 is current
+  bool mulDivPending = false;     // only ever set while row 1 is current
   std::int32_t runningTotal = 0;  // value of the whole expression, fixed by the generator
   std::int32_t expected = 0;
   bool totalAsked = false;

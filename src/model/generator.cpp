@@ -10,8 +10,7 @@ namespace {
 // left, then nothing more), so a scripted source reproduces an exercise.
 class ExpressionGenerator {
  public:
-  ExpressionGenerator(ExerciseState& state, Board& board, RandomSource& random,
-                      const MessageFn& showMessage)
+  ExpressionGenerator(ExerciseState& state, Board& board, RandomSource& random, const MessageFn& showMessage)
       : s_(state), board_(board), random_(random), showMessage_(showMessage) {}
 
   void generateExpression() {
@@ -56,8 +55,8 @@ class ExpressionGenerator {
   }
 
   void drawNumbers() {
-    s_.operand[1] = isMultiplicative(s_.opKind[1]) ? random_.R(s_.mulRange) + 1
-                                                   : random_.R(s_.addRange) + s_.firstBase;
+    s_.operand[1] =
+        isMultiplicative(s_.opKind[1]) ? random_.R(s_.mulRange) + 1 : random_.R(s_.addRange) + s_.firstBase;
     setValue(s_.operand[1]);
     s_.equalsColumn = static_cast<std::uint8_t>(2 * s_.opCount + 2);
     int i = 0;
@@ -133,8 +132,8 @@ class ExpressionGenerator {
       ++i;
       ++j;
       if (isMultiplicative(s_.opKind[i])) {
-        s_.nextOperand[j] = s_.opKind[i] == kTimes ? s_.operand[i] * s_.operand[i + 1]
-                                                   : s_.operand[i] / s_.operand[i + 1];
+        s_.nextOperand[j] =
+            s_.opKind[i] == kTimes ? s_.operand[i] * s_.operand[i + 1] : s_.operand[i] / s_.operand[i + 1];
         ++i;
       } else {
         s_.nextOperand[j] = s_.operand[i];

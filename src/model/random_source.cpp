@@ -7,8 +7,8 @@
 namespace quorvi {
 
 ClockSeededRandom::ClockSeededRandom()
-    : engine_(static_cast<std::uint64_t>(
-          std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
+    : engine_(
+          static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
 
 std::int32_t ClockSeededRandom::R(std::int32_t n) {
   std::uniform_int_distribution<std::int32_t> draw(0, n - 1);

@@ -74,7 +74,10 @@ void StepEngine::askOperation(int r, int c, std::int32_t a, std::int32_t b) {
     if (sign == "+") s_.expected = a + b;
     if (sign == "-") s_.expected = a - b;
     if (sign == "x") s_.expected = a * b;
-    if (sign == ":") s_.expected = a / b;
+    // The analyzer supposes a padding slot of opKind (0 or 12) may hold x or :
+    // and so b may be 0; the generator writes kinds only into 1..opCount and
+    // draws every divisor from 2 up.
+    if (sign == ":") s_.expected = a / b;  // NOLINT(clang-analyzer-core.DivideZero)
     window_.setLabel1Caption(text(a) + " " + sign + " " + text(b) + " =");
   }
   window_.focusEdit1();

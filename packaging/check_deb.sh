@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build tree, unpacks it into a
+# scratch root, checks what it holds and what it depends on, then starts the
+# unpacked program on a private Xvfb display until its window shows.
+# Usage: check_deb.sh BUILD_DIR SCRATCH_DIR APP_ID
+set -euo pipefail
+build=$1
+scratch=$2
+app_id=$3
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  set +e
+  if [[ -n "$app_pid" ]]; then
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+  fi
+  if [[ -n "$xvfb_pid" ]]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+}
+trap cleanup EXIT
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+# The package, built into the scratch folder so CPack's staging area stays out
+# of the build tree.
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; fail "cpack did not build the package"; }
+shopt -s nullglob
+debs=("$scratch"/out/*.deb)
+((${#debs[@]} == 1)) || fail "expected one .deb in $scratch/out, found ${#debs[@]}"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ "$(field Package)" == quorvi ]] || fail "package name is '$(field Package)'"
+[[ "$(field Version)" == 0.1.0 ]] || fail "version is '$(field Version)'"
+[[ "$(field Section)" == education ]] || fail "section is '$(field Section)'"
+[[ -n "$(field Maintainer)" ]] || fail "no maintainer"
+depends=$(field Depends)
+echo "Depends: $depends"
+grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends does not name libqt6widgets6"
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+for f in usr/bin/Quorvi \
+  "usr/share/applications/$app_id.desktop" \
+  "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+  "usr/share/metainfo/$app_id.metainfo.xml"; do
+  [[ -f "$root/$f" ]] || fail "package lacks /$f"
+done
+[[ -x "$root/usr/bin/Quorvi" ]] || fail "/usr/bin/Quorvi is not executable"
+
+# The menu entry must start the binary the package ships and show the icon it ships.
+desktop=$root/usr/share/applications/$app_id.desktop
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[[ -n "$exec_name" && -f "$root/usr/bin/$exec_name" ]] || fail "Exec=$exec_name is not in /usr/bin"
+icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+[[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ]] || fail "Icon=$icon_name is not shipped"
+
+# The installed tree as a software centre sees it: metadata, menu entry and icon together.
+desktop-file-validate "$desktop" || fail "installed menu entry does not validate"
+appstreamcli validate-tree --no-net --strict "$root" >"$scratch/validate-tree.log" 2>&1 ||
+  { cat "$scratch/validate-tree.log" >&2; fail "appstreamcli validate-tree failed"; }
+
+# A display of our own: Xvfb picks a free number itself and writes it once it
+# accepts connections.
+dfile=$scratch/display
+: >"$dfile"
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$dfile" >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  (($(wc -l <"$dfile") >= 1)) && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
+  sleep 0.1
+done
+(($(wc -l <"$dfile") >= 1)) || fail "Xvfb did not report a display within 10 s"
+export DISPLAY=:$(head -n1 "$dfile")
+
+# Qt and its libraries come from the system, as on an installed machine.
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+QT_QPA_PLATFORM=xcb "$root/usr/bin/Quorvi" >"$scratch/app.log" 2>&1 &
+app_pid=$!
+shown=""
+for _ in $(seq 200); do
+  kill -0 "$app_pid" 2>/dev/null || { cat "$scratch/app.log" >&2; fail "Quorvi exited before its window showed"; }
+  for id in $(xwininfo -root -tree 2>/dev/null | awk '/"Quorvi"/ { print $1 }'); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
+      shown=$id
+      break 2
+    fi
+  done
+  sleep 0.1
+done
+[[ -n "$shown" ]] || { cat "$scratch/app.log" >&2; fail "no viewable window named Quorvi within 20 s"; }
+echo "window $shown \"Quorvi\" shown on $DISPLAY"
