@@ -221,6 +221,7 @@ class Player {
     FUZZ_CHECK(s.mulDivCount <= 6 && s.stepsInRow <= s.mulDivCount, when);
     FUZZ_CHECK(row == 1 ? s.equalsColumn == 24 : s.equalsColumn >= 12 && s.equalsColumn <= 24, when);
     FUZZ_CHECK(s.clickedColumn <= 25 && s.clickedOp <= 12, when);
+    FUZZ_CHECK(s.lastMulDiv <= 11 && s.shiftOf[11] <= 11, when);
     FUZZ_CHECK(s.opKind[s.opCount + 1] == kNoOperator, when);
     FUZZ_CHECK(s.runningTotal >= 0 && s.expected >= 0, "no negative value");
     for (int i = 1; i <= s.opCount; ++i) {
