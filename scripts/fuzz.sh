@@ -39,7 +39,7 @@ for target in fuzz_answer fuzz_play; do
     failed=1
     echo "   FAILED with status $status; the crashing input and the report:"
     ls "$crashes"
-    grep -E 'ERROR|runtime error|check failed|SUMMARY' "$log" | head -20
+    grep -E 'ERROR|runtime error|check failed|Assertion|SUMMARY' "$log" | head -20
   else
     echo "   no crash"
   fi
