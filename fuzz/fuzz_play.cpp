@@ -153,10 +153,32 @@ class Player {
       FUZZ_CHECK(
           h_.state.clickedOp >= 1 && h_.state.clickedOp <= h_.state.opCount + (h_.state.totalAsked ? 1 : 0),
           "clickedOp names an operator of the row");
+      if (!h_.state.totalAsked) checkQuestion(h_.state.clickedOp, before.mulDivPending);
     }
     h_.engine.La01MouseUp(r, c);
     if (windowBefore.continua)
       FUZZ_CHECK(sameCell(cellBefore, cell), "a click after the end leaves its cell");
+  }
+
+  // The question of operator q, worked out here from the row: in row 1 with x
+  // or : left, the single operation; in a row of + and -, the first operation
+  // or the running value up to operator q.
+  FUZZ_CHECK_ONLY void checkQuestion(int q, bool mulDivPending) {
+    const ExerciseState& s = h_.state;
+    const std::string sign = opSymbol(s.opKind[q], {});
+    const std::string b = std::to_string(s.operand[q + 1]);
+    std::int64_t value = s.operand[q];
+    std::string label = std::to_string(s.operand[q]) + " " + sign + " " + b + " =";
+    if (mulDivPending) {
+      FUZZ_CHECK(isMultiplicative(s.opKind[q]), "only x or : while row 1 has them");
+      value = s.opKind[q] == kTimes ? value * s.operand[q + 1] : value / s.operand[q + 1];
+    } else {
+      value = s.operand[1];
+      for (int j = 1; j <= q; ++j) value += (s.opKind[j] == kPlus ? 1 : -1) * std::int64_t{s.operand[j + 1]};
+      if (q >= 2) label = "... " + sign + " " + b + " =";
+    }
+    FUZZ_CHECK(s.expected == value, "the answer the question expects");
+    FUZZ_CHECK(h_.window.label1 == label, "the question shown");
   }
 
   void typeWrong(std::uint8_t k) {
