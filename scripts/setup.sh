@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-apps imagemagick
   desktop-file-utils appstream dpkg-dev x11-utils
   clang-format-14 clang-tidy-14
+  clang libclang-rt-14-dev
 )
 
 missing=()

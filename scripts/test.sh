@@ -8,3 +8,15 @@ werror=OFF
 # Explicit options: run.sh and package.sh share build/ with tests and benchmarks off.
 "$root/scripts/build.sh" "$root/build" -DQUORVI_WERROR=$werror -DBUILD_TESTING=ON -DQUORVI_BUILD_BENCH=ON
 ctest --test-dir "$root/build" --output-on-failure --no-tests=error -j "$(nproc 2>/dev/null || echo 2)"
+
+# A second tree runs the core suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, so any memory or undefined-behaviour error fails
+# the run. With clang (setup.sh installs it) the core is also checked for
+# 8-bit counters that silently wrap, and the fuzz targets are built and replay
+# their committed seeds; without it, gcc's sanitizers still run the suite.
+sanitized=(-DQUORVI_SANITIZE=ON -DQUORVI_BUILD_APP=OFF -DQUORVI_BUILD_BENCH=OFF)
+if command -v clang++ >/dev/null; then
+  sanitized+=(-DCMAKE_CXX_COMPILER=clang++ -DQUORVI_FUZZ=ON)
+fi
+"$root/scripts/build.sh" "$root/build-asan" "${sanitized[@]}"
+ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"

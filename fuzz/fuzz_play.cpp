@@ -1,0 +1,298 @@
+// Plays whole exercises from a byte string and checks, after every action,
+// that the board, the model and the window still agree.
+//
+// Bytes 0-7 seed the random source (so a crash reproduces from its input
+// alone), byte 8 picks the level; every following byte is one action, some of
+// which take the next byte as their argument:
+//   0, 1  click the k-th visible enabled cell of the whole board
+//   2     click operator k of the current row
+//   3     type the right answer (with k leading zeros, k < 3)
+//   4     type a wrong number
+//   5     type a text that is no number
+//   6     click the "=" of the current row
+//   7     "continua" when it is shown, else a tick of Timer1
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "support/exercise_harness.h"
+
+namespace quorvi::fuzzing {
+namespace {
+
+using testing::ExerciseHarness;
+
+class Player {
+ public:
+  Player(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  void run() {
+    std::uint64_t seed = 0;
+    for (int i = 0; i < 8; ++i) seed = seed << 8 | next();
+    random_ = std::make_unique<ClockSeededRandom>(seed);
+    h_.board.setListener([this](int r, int c) { changed(r, c); });
+    h_.start(next() % 3, *random_);
+    checkInvariants("start", 1, Board::kRows);
+    while (pos_ < size_) {
+      const std::uint8_t action = next() % 8;
+      act(action);
+    }
+  }
+
+ private:
+  std::uint8_t next() { return pos_ < size_ ? data_[pos_++] : 0; }
+
+  void act(std::uint8_t action) {
+    const int rowBefore = h_.state.currentRow;
+    const bool finishedBefore = h_.window.continua;
+    const ExerciseState stateBefore = h_.state;
+    changes_.clear();
+    // Actions 0 to 5 always take their argument, whatever the state, so one
+    // byte string keeps its meaning when a change of the program makes an
+    // action do nothing.
+    const std::uint8_t argument = action <= 5 ? next() : 0;
+    switch (action) {
+      case 0:
+      case 1:
+        clickNthLiveCell(argument);
+        break;
+      case 2:
+        clickOperator(argument);
+        break;
+      case 3:
+        if (h_.window.calc) h_.answer(std::string(argument % 3, '0') + std::to_string(h_.state.expected));
+        break;
+      case 4:
+        if (h_.window.calc) typeWrong(argument);
+        break;
+      case 5:
+        if (h_.window.calc) typeNoNumber(argument);
+        break;
+      case 6:
+        clickCell(rowBefore, 2 * h_.state.opCount + 2);
+        break;
+      default:
+        if (h_.window.continua) {
+          restarting_ = true;
+          h_.restart(*random_);
+          restarting_ = false;
+          checkInvariants("restart", 1, Board::kRows);
+          return;
+        }
+        h_.window.tick();
+        break;
+    }
+    for (const auto& [r, c] : changes_) {
+      FUZZ_CHECK(r == rowBefore || r == rowBefore + 1, "a change outside the current row and the next");
+      (void)c;
+    }
+    if (finishedBefore) {
+      // Only a click can reach a finished exercise, and clickCell checks it
+      // leaves its cell as it was.
+      FUZZ_CHECK(sameState(stateBefore, h_.state), "a finished exercise keeps its state");
+      return;
+    }
+    if (h_.window.continua) checkFinish(rowBefore);
+    // The cells that changed, and every cell of the rows that stopped or
+    // started being current; the rest was checked before and did not change.
+    checkInvariants("action", rowBefore, h_.state.currentRow);
+  }
+
+  void changed(int r, int c) {
+    FUZZ_CHECK(Board::contains(r, c), "a change outside the board");
+    if (!restarting_) changes_.emplace_back(r, c);
+  }
+
+  void clickNthLiveCell(std::uint8_t k) {
+    std::vector<std::pair<int, int>> live;
+    // Rows further down are hidden, which checkInvariants makes sure of.
+    const int lastRow = std::min<int>(Board::kRows, h_.state.currentRow + 1);
+    for (int r = 1; r <= lastRow; ++r) {
+      for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+        if (h_.board.cell(r, c).visible && h_.board.cell(r, c).enabled) live.emplace_back(r, c);
+      }
+    }
+    if (live.empty()) return;
+    const auto [r, c] = live[k % live.size()];
+    clickCell(r, c);
+  }
+
+  void clickOperator(std::uint8_t k) {
+    if (h_.state.opCount == 0) return;
+    clickCell(h_.state.currentRow, 2 * (k % h_.state.opCount + 1));
+  }
+
+  // A press reaches the engine only on a visible, enabled cell, as in the
+  // window; down and up are checked apart.
+  void clickCell(int r, int c) {
+    if (!Board::contains(r, c)) return;
+    const BoardCell& cell = h_.board.cell(r, c);
+    if (!cell.visible || !cell.enabled) return;
+    FUZZ_CHECK(r == h_.state.currentRow, "a live cell outside the current row");
+    const ExerciseState before = h_.state;
+    const testing::FakeWindow windowBefore = h_.window;
+    const BoardCell cellBefore = cell;
+    h_.engine.La01MouseDown(r, c);
+    const TColor pressed = h_.board.cell(r, c).colour;
+    if (windowBefore.continua) {
+      FUZZ_CHECK(sameState(before, h_.state) && pressed == clMoneyGreen, "a click after the end is ignored");
+    } else if (pressed == clRed) {
+      FUZZ_CHECK(sameState(before, h_.state), "a refused click records nothing");
+      FUZZ_CHECK(sameWindowBesidesEdit1(windowBefore, h_.window), "a refused click leaves the window alone");
+    } else {
+      FUZZ_CHECK(h_.window.calc && h_.state.clickedColumn == c, "an accepted click opens its question");
+      FUZZ_CHECK(h_.state.totalAsked == (cell.caption == "="), "totalAsked only for the = cell");
+      FUZZ_CHECK(h_.state.totalAsked ? h_.state.expected == h_.state.runningTotal : pressed == clLime,
+                 "accepted click");
+      FUZZ_CHECK(
+          h_.state.clickedOp >= 1 && h_.state.clickedOp <= h_.state.opCount + (h_.state.totalAsked ? 1 : 0),
+          "clickedOp names an operator of the row");
+      if (!h_.state.totalAsked) checkQuestion(h_.state.clickedOp, before.mulDivPending);
+    }
+    h_.engine.La01MouseUp(r, c);
+    if (windowBefore.continua)
+      FUZZ_CHECK(sameCell(cellBefore, cell), "a click after the end leaves its cell");
+  }
+
+  // The question of operator q, worked out here from the row: in row 1 with x
+  // or : left, the single operation; in a row of + and -, the first operation
+  // or the running value up to operator q.
+  FUZZ_CHECK_ONLY void checkQuestion(int q, bool mulDivPending) {
+    const ExerciseState& s = h_.state;
+    const std::string sign = opSymbol(s.opKind[q], {});
+    const std::string b = std::to_string(s.operand[q + 1]);
+    std::int64_t value = s.operand[q];
+    std::string label = std::to_string(s.operand[q]) + " " + sign + " " + b + " =";
+    if (mulDivPending) {
+      FUZZ_CHECK(isMultiplicative(s.opKind[q]), "only x or : while row 1 has them");
+      value = s.opKind[q] == kTimes ? value * s.operand[q + 1] : value / s.operand[q + 1];
+    } else {
+      value = s.operand[1];
+      for (int j = 1; j <= q; ++j) value += (s.opKind[j] == kPlus ? 1 : -1) * std::int64_t{s.operand[j + 1]};
+      if (q >= 2) label = "... " + sign + " " + b + " =";
+    }
+    FUZZ_CHECK(s.expected == value, "the answer the question expects");
+    FUZZ_CHECK(h_.window.label1 == label, "the question shown");
+  }
+
+  void typeWrong(std::uint8_t k) {
+    const std::int32_t expected = h_.state.expected;
+    const std::int32_t wrong =
+        (k & 1) && expected > 0 ? expected - 1 - (k >> 1) % expected : expected + 1 + k;
+    h_.answer(std::to_string(wrong));
+  }
+
+  void typeNoNumber(std::uint8_t k) {
+    static const char* const kTexts[] = {"", " 3", "-1", "3 ", "1.5", "0x0C", "99999999999", "x"};
+    h_.answer(kTexts[k % 8]);
+  }
+
+  // The exercise just ended: the last written cell holds the value of the
+  // whole expression, in the row the child was working.
+  FUZZ_CHECK_ONLY void checkFinish(int row) {
+    FUZZ_CHECK(!changes_.empty(), "finishing writes a cell");
+    int lastWrittenColumn = 0;
+    for (const auto& [r, c] : changes_) {
+      if (r == row) lastWrittenColumn = std::max(lastWrittenColumn, c);
+    }
+    FUZZ_CHECK(lastWrittenColumn > 0, "the total is written in the current row");
+    const BoardCell& total = h_.board.cell(row, lastWrittenColumn);
+    FUZZ_CHECK(total.visible && total.caption == std::to_string(h_.state.runningTotal),
+               "a finished exercise ends on the value of the whole expression");
+    FUZZ_CHECK(lastWrittenColumn == 2 * h_.state.opCount + 3, "the total stands right of the row's =");
+  }
+
+  // Row 1 with x and : first, then + and - from the left.
+  FUZZ_CHECK_ONLY std::int64_t valueOfModel() const {
+    const ExerciseState& s = h_.state;
+    std::vector<std::int64_t> terms{s.operand[1]};
+    std::vector<OperatorKind> signs;
+    for (int i = 1; i <= s.opCount; ++i) {
+      const std::int64_t b = s.operand[i + 1];
+      if (s.opKind[i] == kTimes) {
+        terms.back() *= b;
+      } else if (s.opKind[i] == kDivide) {
+        FUZZ_CHECK(b >= 2 && terms.back() % b == 0, "every division is exact with a divisor of 2 or more");
+        terms.back() /= b;
+      } else {
+        signs.push_back(s.opKind[i]);
+        terms.push_back(b);
+      }
+    }
+    std::int64_t value = terms[0];
+    for (std::size_t j = 0; j < signs.size(); ++j) {
+      value = signs[j] == kPlus ? value + terms[j + 1] : value - terms[j + 1];
+      FUZZ_CHECK(value >= 0, "no negative value from the left");
+    }
+    return value;
+  }
+
+  // Checks every cell of rows fromRow..toRow and every cell that changed.
+  FUZZ_CHECK_ONLY void checkInvariants(const char* when, int fromRow, int toRow) {
+    const ExerciseState& s = h_.state;
+    const int row = s.currentRow;
+    FUZZ_CHECK(row >= 1 && row <= 11, when);
+    FUZZ_CHECK(s.opCount >= 1 && s.opCount <= 11, when);
+    FUZZ_CHECK(row == 1 ? s.opCount == 11 : s.opCount <= 12 - row, when);
+    FUZZ_CHECK(s.mulDivCount <= 6 && s.stepsInRow <= s.mulDivCount, when);
+    FUZZ_CHECK(row == 1 ? s.equalsColumn == 24 : s.equalsColumn >= 12 && s.equalsColumn <= 24, when);
+    FUZZ_CHECK(s.clickedColumn <= 25 && s.clickedOp <= 12, when);
+    FUZZ_CHECK(s.lastMulDiv <= 11 && s.shiftOf[11] <= 11, when);
+    FUZZ_CHECK(s.opKind[s.opCount + 1] == kNoOperator, when);
+    FUZZ_CHECK(s.runningTotal >= 0 && s.expected >= 0, "no negative value");
+    for (int i = 1; i <= s.opCount; ++i) {
+      FUZZ_CHECK(s.opKind[i] >= kPlus && s.opKind[i] <= (row == 1 ? kDivide : kMinus), when);
+    }
+    FUZZ_CHECK(s.mulDivPending == (row == 1 && s.mulDivCount > 0), when);
+    for (int i = 1; i <= s.opCount + 1; ++i) FUZZ_CHECK(s.operand[i] >= 0, "no negative operand");
+    FUZZ_CHECK(valueOfModel() == s.runningTotal, "the current row is worth the whole expression");
+
+    // The current row on the board is the model's expression.
+    for (int i = 1; i <= s.opCount + 1; ++i) {
+      const BoardCell& number = h_.board.cell(row, 2 * i - 1);
+      FUZZ_CHECK(number.visible && number.caption == std::to_string(s.operand[i]), "operand on the board");
+      if (i <= s.opCount) {
+        const BoardCell& sign = h_.board.cell(row, 2 * i);
+        FUZZ_CHECK(sign.visible && sign.caption == opSymbol(s.opKind[i], {}), "operator on the board");
+      }
+    }
+    FUZZ_CHECK(h_.board.cell(row, 2 * s.opCount + 2).caption == "=", "= closes the current row");
+
+    // Only the current row can take a press; colours say what the state is.
+    for (int r = fromRow; r <= toRow; ++r) {
+      for (int c = 1; c <= Board::cellsInRow(r); ++c) checkCell(r, c);
+    }
+    for (const auto& [r, c] : changes_) checkCell(r, c);
+  }
+
+  FUZZ_CHECK_ONLY void checkCell(int r, int c) {
+    const int row = h_.state.currentRow;
+    const BoardCell& cell = h_.board.cell(r, c);
+    FUZZ_CHECK(cell.colour == (cell.enabled ? clMoneyGreen : clCream), "colour follows the enabled state");
+    if (r != row) FUZZ_CHECK(!cell.visible || !cell.enabled, "only the current row is live");
+    if (r > row + 1 || (r == row + 1 && row != 1)) FUZZ_CHECK(!cell.visible, "no row below is written");
+    if (cell.visible && cell.caption.size() > 1) FUZZ_CHECK(cell.caption[0] != '-', "no negative number");
+  }
+
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+  std::unique_ptr<ClockSeededRandom> random_;
+  ExerciseHarness h_;
+  std::vector<std::pair<int, int>> changes_;
+  bool restarting_ = false;
+};
+
+}  // namespace
+}  // namespace quorvi::fuzzing
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quorvi::fuzzing::Player(data, size).run();
+  return 0;
+}
