@@ -120,6 +120,7 @@ class RandomPlayer {
   std::string answer(int row) {
     const std::int32_t expected = h_.state.expected;
     const bool total = h_.state.totalAsked;
+    const int operators = h_.state.opCount;
     const int roll = draw(100);
     bool right = false;
     if (roll < 60) {
@@ -137,6 +138,15 @@ class RandomPlayer {
       if (r != row && !(r == row + 1 && !total && row < Board::kRows)) {
         return "answer in row " + std::to_string(row) + " changed " + Board::cellName(r, c);
       }
+      // The worked row is only greyed, but for the result after its "=";
+      // the row below is only written (row 2 is also activated as a whole).
+      const BoardCell& cell = h_.board.cell(r, c);
+      const bool grey = !cell.enabled && cell.colour == clCream;
+      const bool result = c == 2 * operators + 3 && cell.visible && h_.window.continua;
+      if (r == row && !grey && !result)
+        return "worked cell " + Board::cellName(r, c) + " neither grey nor result";
+      if (r == row + 1 && !cell.visible && row != 1)
+        return "hidden cell " + Board::cellName(r, c) + " touched";
     }
     if (right && h_.window.calc) return "a right answer left the question open";
     if (!right && !h_.window.calc) return "a wrong answer closed the question";
