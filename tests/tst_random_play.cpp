@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <utility>
@@ -304,8 +305,11 @@ TEST(RandomPlaySoak, AMillionExercises) {
   const auto started = std::chrono::steady_clock::now();
   long exercises = 0;
   long actions = 0;
+  // A failure names its seed; QUORVI_SEED=that plays the same exercises again.
+  const char* fixed = std::getenv("QUORVI_SEED");
   for (int level = 0; level <= 2; ++level) {
-    RandomPlayer player(level, std::random_device{}());
+    const std::uint64_t seed = fixed != nullptr ? std::strtoull(fixed, nullptr, 10) : std::random_device{}();
+    RandomPlayer player(level, seed);
     const long count = 334'000;
     const std::string broken = player.play(count);
     ASSERT_EQ(broken, "");
