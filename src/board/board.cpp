@@ -6,27 +6,9 @@
 namespace quorvi {
 namespace {
 
-constexpr std::array<int, Board::kRows + 1> kRowWidth{0, 25, 22, 20, 18, 16, 14, 12, 10, 8, 6, 5};
-
-constexpr int cellsIn(int r) { return kRowWidth[r] + (r >= 2 && r <= 10 ? 1 : 0); }
-
-// First index of each row in the flat cell array.
-constexpr std::array<int, Board::kRows + 2> kRowStart = [] {
-  std::array<int, Board::kRows + 2> start{};
-  for (int r = 1; r <= Board::kRows; ++r) start[r + 1] = start[r] + cellsIn(r);
-  return start;
-}();
-static_assert(kRowStart[Board::kRows + 1] == Board::kCellCount);
-
 constexpr char kRowLetters[] = "-abcdefghijk";
 
 }  // namespace
-
-int Board::rowWidth(int r) { return kRowWidth[r]; }
-
-int Board::cellsInRow(int r) { return cellsIn(r); }
-
-bool Board::contains(int r, int c) { return r >= 1 && r <= kRows && c >= 1 && c <= cellsIn(r); }
 
 std::string Board::cellName(int r, int c) {
   char name[8];
@@ -39,11 +21,6 @@ CellGeometry Board::designGeometry(int r, int c) { return {32 + 24 * (c - 1), 32
 TColor Board::startColour(int r) { return r == 2 ? clCream : clMoneyGreen; }
 
 bool Board::startEnabled(int r) { return r != 2; }
-
-int Board::index(int r, int c) {
-  assert(contains(r, c) && "cell outside the board");
-  return kRowStart[r] + c - 1;
-}
 
 Board::Board() {
   for (int r = 1; r <= kRows; ++r) {
@@ -85,12 +62,15 @@ void Board::activateRow(int r) {
 }
 
 void Board::resetBoard() {
+  // The cells lie row after row in cells_, so one running index serves.
+  BoardCell* cell = cells_.data();
   for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= cellsInRow(r); ++c) {
-      BoardCell& cell = cells_[index(r, c)];
-      cell.visible = false;
-      cell.colour = startColour(r);
-      cell.enabled = startEnabled(r);
+    const TColor colour = startColour(r);
+    const bool enabled = startEnabled(r);
+    for (int c = 1; c <= cellsInRow(r); ++c, ++cell) {
+      cell->visible = false;
+      cell->colour = colour;
+      cell->enabled = enabled;
       changed(r, c);
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,21 @@ struct BoardCell {
   int tag = 0;  // the column; the only thing a click handler learns of the cell
 };
 
+namespace board_layout {
+
+inline constexpr std::array<int, 12> kRowWidth{0, 25, 22, 20, 18, 16, 14, 12, 10, 8, 6, 5};
+
+constexpr int cellsInRow(int r) { return kRowWidth[r] + (r >= 2 && r <= 10 ? 1 : 0); }
+
+// First index of each row in the board's flat cell array.
+inline constexpr std::array<int, 13> kRowStart = [] {
+  std::array<int, 13> start{};
+  for (int r = 1; r <= 11; ++r) start[r + 1] = start[r] + cellsInRow(r);
+  return start;
+}();
+
+}  // namespace board_layout
+
 // The grid of cells as data: 11 rows of 25, 22, 20, ..., 6 and 5 cells,
 // board[r][c] numbered from 1. The board knows nothing of arithmetic; the
 // callers decide what goes where and keep r and c inside the board.
@@ -42,10 +58,12 @@ class Board {
   static constexpr int kCellCount = 165;  // 156 in the rows' widths, 9 result cells
 
   // The number of cells that make up row r's expression area (25, 22, ... 5).
-  static int rowWidth(int r);
+  static constexpr int rowWidth(int r) { return board_layout::kRowWidth[r]; }
   // Every cell of row r, the result cell of rows 2 to 10 included.
-  static int cellsInRow(int r);
-  static bool contains(int r, int c);
+  static constexpr int cellsInRow(int r) { return board_layout::cellsInRow(r); }
+  static constexpr bool contains(int r, int c) {
+    return r >= 1 && r <= kRows && c >= 1 && c <= cellsInRow(r);
+  }
   // "La01" ... "La24", "la25", "Lb01" ... "Lk05" (and "Lb23" ... "Lj07").
   static std::string cellName(int r, int c);
   static CellGeometry designGeometry(int r, int c);
@@ -72,7 +90,13 @@ class Board {
   void setListener(Listener listener) { listener_ = std::move(listener); }
 
  private:
-  static int index(int r, int c);
+  // Inline: every cell operation goes through it, and the generator and the
+  // benchmarks call them millions of times.
+  static int index(int r, int c) {
+    assert(contains(r, c) && "cell outside the board");
+    return board_layout::kRowStart[r] + c - 1;
+  }
+  static_assert(board_layout::kRowStart[kRows + 1] == kCellCount);
   void changed(int r, int c) {
     if (listener_) listener_(r, c);
   }

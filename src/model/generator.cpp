@@ -1,10 +1,25 @@
 #include "model/generator.h"
 
 #include <cassert>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 namespace quorvi {
 namespace {
+
+// The decimal text of a number, on the stack: the generator writes 24 cells
+// per exercise and needs no string of its own for them.
+class NumberText {
+ public:
+  explicit NumberText(std::int32_t number)
+      : end_(std::to_chars(digits_, digits_ + sizeof digits_, number).ptr) {}
+  operator std::string_view() const { return {digits_, static_cast<std::size_t>(end_ - digits_)}; }
+
+ private:
+  char digits_[12];
+  char* end_;
+};
 
 // The draws are made in a fixed order (operators, then the numbers from the
 // left, then nothing more), so a scripted source reproduces an exercise.
@@ -112,14 +127,14 @@ class ExpressionGenerator {
 
   void showOperation(int i) {
     const int c = s_.opColumn[i];
-    board_.writeCell(1, c - 1, std::to_string(s_.operand[i]));
-    board_.writeCell(1, c + 1, std::to_string(s_.operand[i + 1]));
+    board_.writeCell(1, c - 1, NumberText(s_.operand[i]));
+    board_.writeCell(1, c + 1, NumberText(s_.operand[i + 1]));
     board_.writeCell(1, c, opSymbol(s_.opKind[i], showMessage_));
   }
 
   void showFollower(int& i) {
     const int c = s_.opColumn[i];
-    board_.writeCell(1, c + 3, std::to_string(s_.operand[i + 2]));
+    board_.writeCell(1, c + 3, NumberText(s_.operand[i + 2]));
     board_.writeCell(1, c + 2, opSymbol(s_.opKind[i + 1], showMessage_));
     ++i;
   }

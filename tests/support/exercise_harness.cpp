@@ -1,5 +1,8 @@
 #include "support/exercise_harness.h"
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include "model/generator.h"
 
 namespace quorvi::testing {
@@ -49,6 +52,57 @@ std::string ExerciseHarness::modelText() const {
     out += std::to_string(state.operand[i + 1]);
   }
   return out + " =";
+}
+
+bool ExerciseHarness::live(int r, int c) const {
+  const BoardCell& cell = board.cell(r, c);
+  return cell.visible && cell.enabled;
+}
+
+std::string ExerciseHarness::rowLook(int r) const {
+  int last = 0;
+  for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+    if (board.cell(r, c).visible) last = c;
+  }
+  std::string out;
+  for (int c = 1; c <= last; ++c) {
+    if (!out.empty()) out += ' ';
+    const BoardCell& cell = board.cell(r, c);
+    if (!cell.visible) {
+      out += '_';
+    } else if (cell.enabled && cell.colour == clMoneyGreen) {
+      out += cell.caption;
+    } else if (!cell.enabled && cell.colour == clCream) {
+      out += '(' + cell.caption + ')';
+    } else {
+      out += '?' + cell.caption;
+    }
+  }
+  return out;
+}
+
+std::vector<std::int32_t> operatorDraws(std::string_view symbols) {
+  std::vector<std::int32_t> draws;
+  OperatorKind previous = kNoOperator;
+  for (const char ch : symbols) {
+    if (ch == ' ') continue;
+    const std::string_view signs = "+-x:";
+    const auto found = signs.find(ch);
+    if (found == std::string_view::npos) throw std::logic_error(std::string("not an operator: ") + ch);
+    const auto kind = static_cast<OperatorKind>(found + 1);
+    if (previous == kNoOperator && kind == kDivide) throw std::logic_error("operator 1 is never :");
+    if (isMultiplicative(previous) && isMultiplicative(kind)) throw std::logic_error("x or : after x or :");
+    if (previous == kMinus && kind == kMinus) throw std::logic_error("- after -");
+    // After "-" the draw for "-" turns into "+"; "+" is drawn as itself.
+    draws.push_back(kind - 1);
+    previous = kind;
+  }
+  return draws;
+}
+
+bool longRun() {
+  const char* value = std::getenv("QUORVI_LONG");
+  return value != nullptr && *value != '\0' && std::string_view(value) != "0";
 }
 
 std::vector<std::int32_t> drawsFor(const std::vector<std::int32_t>& operatorDraws,

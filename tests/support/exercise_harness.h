@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board.h"
@@ -37,6 +38,34 @@ struct ExerciseHarness {
   std::string rowText(int r) const;
   // The current row's expression as the model holds it: "29 - 4 + 6 =".
   std::string modelText() const;
+
+  // Visible and enabled: the only cells a child can press.
+  bool live(int r, int c) const;
+  // rowText with the look of each cell: a live cell (money green, enabled)
+  // as its caption, a grey one (cream, disabled) as "(caption)", a hidden
+  // one as "_", and any other look as "?caption":
+  // "17 + 3 x 4 (-) (20) (:) (5) + 6 ...".
+  std::string rowLook(int r) const;
+};
+
+// The draws that make generateExpression pick these operators, written as
+// they show in row 1, blanks ignored: operatorDraws("- x + - : + - + x - +").
+// A sequence the generator can never produce throws std::logic_error.
+std::vector<std::int32_t> operatorDraws(std::string_view symbols);
+
+// True when QUORVI_LONG is set to anything but "" or "0": property tests
+// then run ten times as many cases, and the soak tests run at all.
+bool longRun();
+
+// Scripted draws first, then every further draw at its lowest (R(n) = 0):
+// the operators of an exercise pinned, its numbers left at their minimum.
+class ScriptThenLowest final : public RandomSource {
+ public:
+  explicit ScriptThenLowest(std::vector<std::int32_t> draws) : script_(std::move(draws)) {}
+  std::int32_t R(std::int32_t n) override { return script_.exhausted() ? 0 : script_.R(n); }
+
+ private:
+  ScriptedRandom script_;
 };
 
 // Operators then numbers, as generateExpression draws them.

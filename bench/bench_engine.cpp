@@ -1,0 +1,86 @@
+// How fast the core builds and plays exercises, with no window at all.
+//
+//   bench_engine                      all benchmarks
+//   bench_engine --benchmark_filter=Generate
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "model/generator.h"
+#include "support/exercise_harness.h"
+
+namespace quorvi::testing {
+namespace {
+
+// A new exercise as "continua" starts it: board reset, state reset, a new
+// expression written into row 1 and row 2 staged.
+void BM_GenerateExercise(benchmark::State& bench) {
+  ExerciseHarness h;
+  ClockSeededRandom random(12345);
+  applyLevel(h.state, static_cast<int>(bench.range(0)));
+  for (auto _ : bench) {
+    h.board.resetBoard();
+    resetExercise(h.state);
+    generateExpression(h.state, h.board, random, h.showMessage);
+    benchmark::DoNotOptimize(h.state.runningTotal);
+  }
+  bench.SetItemsProcessed(bench.iterations());
+}
+BENCHMARK(BM_GenerateExercise)->Arg(0)->Arg(1)->Arg(2);
+
+// The same with a listener on the board, as the window keeps one to redraw
+// the cells that changed.
+void BM_GenerateExerciseWithListener(benchmark::State& bench) {
+  ExerciseHarness h;
+  ClockSeededRandom random(12345);
+  long changes = 0;
+  h.board.setListener([&changes](int, int) { ++changes; });
+  applyLevel(h.state, 1);
+  for (auto _ : bench) {
+    h.board.resetBoard();
+    resetExercise(h.state);
+    generateExpression(h.state, h.board, random, h.showMessage);
+  }
+  benchmark::DoNotOptimize(changes);
+  bench.SetItemsProcessed(bench.iterations());
+}
+BENCHMARK(BM_GenerateExerciseWithListener);
+
+// Right answers on the leftmost step that can be taken: in row 1 the leftmost
+// x or : still live, in later rows operator 1, until the exercise ends.
+void playLeftmost(ExerciseHarness& h) {
+  while (!h.window.continua) {
+    const int r = h.state.currentRow;
+    int c = 2;
+    if (h.state.mulDivPending) {
+      while (!(h.live(1, c) && isMultiplicative(h.state.opKind[c / 2]))) c += 2;
+    }
+    h.engine.La01MouseDown(r, c);
+    h.engine.La01MouseUp(r, c);
+    h.window.edit1 = std::to_string(h.state.expected);
+    h.engine.BitBtn1Click();
+  }
+}
+
+void BM_GenerateAndPlayExercise(benchmark::State& bench) {
+  ExerciseHarness h;
+  ClockSeededRandom random(12345);
+  applyLevel(h.state, static_cast<int>(bench.range(0)));
+  long steps = 0;
+  for (auto _ : bench) {
+    h.window.continua = false;
+    h.board.resetBoard();
+    resetExercise(h.state);
+    generateExpression(h.state, h.board, random, h.showMessage);
+    playLeftmost(h);
+    steps += h.state.currentRow;
+  }
+  benchmark::DoNotOptimize(steps);
+  bench.SetItemsProcessed(bench.iterations());
+}
+BENCHMARK(BM_GenerateAndPlayExercise)->Arg(0)->Arg(1)->Arg(2);
+
+}  // namespace
+}  // namespace quorvi::testing
+
+BENCHMARK_MAIN();

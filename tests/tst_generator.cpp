@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "model/generator.h"
+#include "support/exercise_harness.h"
+
+namespace quorvi::testing {
+namespace {
+
+std::vector<int> slice(const auto& indexed, int from, int to) {
+  return std::vector<int>(indexed.begin() + from, indexed.begin() + to + 1);
+}
+
+// The staged row as text, read from the model: "17 - 16 + 12 ...".
+std::string stagedText(const ExerciseState& s) {
+  const int operators = 11 - s.mulDivCount;
+  std::string out = std::to_string(s.nextOperand[1]);
+  for (int i = 1; i <= operators; ++i) {
+    out += ' ';
+    out += opSymbol(s.nextOpKind[i], {});
+    out += ' ';
+    out += std::to_string(s.nextOperand[i + 1]);
+  }
+  return out;
+}
+
+// Level "1": 17 - 4 x 4 + 12 - 20 : 4 + 9 - 17 + 3 x 2 - 6 + 14 =
+TEST(GenerateExpression, WorkedExampleDrawsRowOneAndStagesRowTwo) {
+  ExerciseHarness h;
+  ScriptedRandom random(
+      drawsFor(operatorDraws("- x + - : + - + x - +"), {2, 3, 4, 7, 2, 3, 4, 18, 2, 1, 9, 9}));
+  h.start(0, random);
+  EXPECT_TRUE(random.exhausted());
+  EXPECT_EQ(h.rowLook(1), "17 - 4 x 4 + 12 - 20 : 4 + 9 - 17 + 3 x 2 - 6 + 14 =");
+  EXPECT_FALSE(h.board.cell(1, 25).visible);
+  for (int r = 2; r <= Board::kRows; ++r) EXPECT_EQ(h.rowText(r), "") << "row " << r;
+  EXPECT_EQ(h.modelText(), "17 - 4 x 4 + 12 - 20 : 4 + 9 - 17 + 3 x 2 - 6 + 14 =");
+  EXPECT_EQ(h.state.runningTotal, 14);
+  EXPECT_EQ(h.state.expected, 14);
+  EXPECT_EQ(h.state.equalsColumn, 24);
+  EXPECT_TRUE(h.state.mulDivPending);
+  EXPECT_EQ(h.state.mulDivCount, 3);
+  EXPECT_EQ(h.state.lastMulDiv, 9);
+  EXPECT_EQ(slice(h.state.shiftOf, 1, 11), (std::vector<int>{0, 1, 1, 1, 3, 3, 3, 3, 5, 5, 5}));
+  EXPECT_EQ(stagedText(h.state), "17 - 16 + 12 - 5 + 9 - 17 + 6 - 6 + 14");
+  EXPECT_EQ(h.state.nextOpKind[9], kNoOperator);
+  EXPECT_TRUE(h.messages.empty());
+}
+
+struct ScriptedCase {
+  const char* name;
+  const char* operators;
+  std::vector<std::int32_t> numbers;
+  const char* row1;
+  const char* staged;
+  int total;
+};
+
+class GenerateScripted : public ::testing::TestWithParam<ScriptedCase> {};
+
+TEST_P(GenerateScripted, RowOneStagedRowAndTotal) {
+  const ScriptedCase& c = GetParam();
+  ExerciseHarness h;
+  ScriptedRandom random(drawsFor(operatorDraws(c.operators), c.numbers));
+  h.start(0, random);
+  EXPECT_TRUE(random.exhausted());
+  EXPECT_EQ(h.rowLook(1), c.row1);
+  EXPECT_EQ(stagedText(h.state), c.staged);
+  EXPECT_EQ(h.state.nextOpKind[12 - h.state.mulDivCount], kNoOperator);
+  EXPECT_EQ(h.state.runningTotal, c.total);
+  EXPECT_EQ(h.state.expected, c.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, GenerateScripted,
+                         ::testing::Values(ScriptedCase{"LastOperatorTimes",
+                                                        "+ + + + + + + + + + x",
+                                                        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3},
+                                                        "15 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 3 x 4 =",
+                                                        "15 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 12",
+                                                        72},
+                                           ScriptedCase{"LastOperatorDivide",
+                                                        "+ + + + + + + + + + :",
+                                                        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3},
+                                                        "15 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 20 : 4 =",
+                                                        "15 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5",
+                                                        65},
+                                           ScriptedCase{"LastOperatorAdditive",
+                                                        "+ + + + + + + + + x +",
+                                                        {0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 9},
+                                                        "15 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 3 x 4 + 14 =",
+                                                        "15 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 12 + 14",
+                                                        81},
+                                           ScriptedCase{"NoMultiplicativeOperator",
+                                                        "+ - + - + - + - + - +",
+                                                        {3, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 19},
+                                                        "18 + 6 - 2 + 7 - 2 + 8 - 2 + 9 - 2 + 10 - 2 + 24 =",
+                                                        "18 + 6 - 2 + 7 - 2 + 8 - 2 + 9 - 2 + 10 - 2 + 24",
+                                                        72},
+                                           ScriptedCase{"OperatorOneTimesAlone",
+                                                        "x + + + + + + + + + -",
+                                                        {2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5},
+                                                        "3 x 4 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 - 7 =",
+                                                        "12 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 - 7",
+                                                        50},
+                                           // A subtrahend is lowered to the running value, which drops to 0.
+                                           ScriptedCase{"SubtrahendLoweredToTheRunningValue",
+                                                        "- + + + + + + + + + +",
+                                                        {2, 18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                        "17 - 17 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 =",
+                                                        "17 - 17 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5",
+                                                        50},
+                                           // With nothing left, each kind of subtraction takes 0: the second
+                                           // factor, the dividend and the subtrahend are lowered to 0.
+                                           ScriptedCase{"SubtractionsFromZeroTakeNothing",
+                                                        "- x - x - : - + + + +",
+                                                        {0, 4, 4, 1, 3, 2, 3, 10, 0, 0, 0, 0},
+                                                        "15 - 5 x 3 - 2 x 0 - 0 : 4 - 0 + 5 + 5 + 5 + 5 =",
+                                                        "15 - 15 - 0 - 0 - 0 + 5 + 5 + 5 + 5",
+                                                        20},
+                                           ScriptedCase{"SixMultiplicativeOperators",
+                                                        "x + x - : + x - x + :",
+                                                        {3, 2, 1, 4, 1, 2, 0, 3, 4, 4, 0, 4},
+                                                        "4 x 3 + 2 x 5 - 12 : 3 + 1 x 4 - 5 x 4 + 12 : 2 =",
+                                                        "12 + 10 - 4 + 4 - 20 + 6",
+                                                        8}),
+                         [](const ::testing::TestParamInfo<ScriptedCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(GenerateExpression, WithoutMultiplicativeOperatorsNothingIsPendingAndNoShift) {
+  ExerciseHarness h;
+  ScriptThenLowest random(operatorDraws("+ - + - + - + - + - +"));
+  h.start(0, random);
+  EXPECT_FALSE(h.state.mulDivPending);
+  EXPECT_EQ(h.state.mulDivCount, 0);
+  EXPECT_EQ(slice(h.state.shiftOf, 1, 11), std::vector<int>(11, 0));
+  EXPECT_EQ(slice(h.state.nextOperand, 1, 12), slice(h.state.operand, 1, 12));
+  EXPECT_EQ(slice(h.state.nextOpKind, 1, 12), slice(h.state.opKind, 1, 12));
+  EXPECT_EQ(h.state.nextOpKind[12], kNoOperator);
+}
+
+TEST(GenerateExpression, OperatorOneTimesAloneIsTheLastMultiplicative) {
+  ExerciseHarness h;
+  ScriptThenLowest random(operatorDraws("x + + + + + + + + + +"));
+  h.start(2, random);
+  EXPECT_TRUE(h.state.mulDivPending);
+  EXPECT_EQ(h.state.mulDivCount, 1);
+  EXPECT_EQ(h.state.lastMulDiv, 1);
+  EXPECT_EQ(slice(h.state.shiftOf, 1, 11), std::vector<int>(11, 1));
+  EXPECT_EQ(h.state.nextOpKind[11], kNoOperator);
+}
+
+// ---------------------------------------------------------------------------
+// Property test: many random exercises per level, each checked against the
+// rules from what row 1 of the board shows.
+
+struct LevelRanges {
+  int level;
+  int firstAdditiveMin, firstAdditiveMax;
+  int firstTimesMax;  // from 1
+  int addendMin, addendMax;
+  int subtrahendMax;           // from 0, after lowering
+  int factorMax;               // from 1 (a lowered second factor from 0)
+  int divisorMin, divisorMax;  // divisor and quotient alike
+  int totalMax;
+  int numberMax;
+};
+
+const LevelRanges kRanges[] = {
+    {0, 15, 34, 5, 5, 24, 21, 5, 2, 6, 298, 36},
+    {1, 30, 59, 7, 10, 39, 31, 7, 2, 8, 488, 64},
+    {2, 40, 89, 10, 20, 69, 51, 10, 2, 11, 848, 121},
+};
+
+// Row 1 as read back from the board's captions.
+struct ReadRow {
+  std::vector<int> number;  // 1-based, 12 numbers
+  std::string op;           // 1-based, 11 operator characters
+};
+
+bool readRowOne(const Board& board, ReadRow& row, std::string& why) {
+  row.number.assign(13, -1);
+  row.op.assign(12, ' ');
+  for (int c = 1; c <= 24; ++c) {
+    const BoardCell& cell = board.cell(1, c);
+    if (!cell.visible) {
+      why = "cell " + std::to_string(c) + " hidden";
+      return false;
+    }
+    const std::string& t = cell.caption;
+    if (c % 2 == 1) {
+      int value = -1;
+      const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+      if (t.empty() || t[0] < '0' || t[0] > '9' || error != std::errc() || end != t.data() + t.size()) {
+        why = "cell " + std::to_string(c) + " is no number: '" + t + "'";
+        return false;
+      }
+      row.number[(c + 1) / 2] = value;
+    } else if (c < 24) {
+      if (t != "+" && t != "-" && t != "x" && t != ":") {
+        why = "cell " + std::to_string(c) + " is no operator: '" + t + "'";
+        return false;
+      }
+      row.op[c / 2] = t[0];
+    } else if (t != "=") {
+      why = "cell 24 is '" + t + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool isMul(char op) { return op == 'x' || op == ':'; }
+
+struct Seen {
+  int lo = INT_MAX;
+  int hi = INT_MIN;
+  void add(int v) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+};
+
+struct Coverage {
+  Seen firstAdditive, firstTimes, addend, factorAfterPlus, divisor, quotientAfterPlus, mulDivCount;
+};
+
+// Checks one generated exercise; returns the first broken rule, or "".
+std::string checkExercise(const ExerciseHarness& h, const LevelRanges& L, Coverage& seen) {
+  const ExerciseState& s = h.state;
+  ReadRow row;
+  std::string why;
+  if (!readRowOne(h.board, row, why)) return why;
+  if (h.board.cell(1, 25).visible) return "la25 shown";
+  for (int r = 2; r <= Board::kRows; ++r) {
+    for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+      if (h.board.cell(r, c).visible) return "row " + std::to_string(r) + " shown";
+    }
+  }
+  if (!h.messages.empty()) return "message " + h.messages.front();
+
+  const auto& n = row.number;
+  const auto& o = row.op;
+  if (o[1] == ':') return "operator 1 is :";
+  for (int i = 1; i < 11; ++i) {
+    if (isMul(o[i]) && isMul(o[i + 1])) return "adjacent x/: at " + std::to_string(i);
+    if (o[i] == '-' && o[i + 1] == '-') return "- after - at " + std::to_string(i);
+  }
+
+  // Numbers by their role.
+  auto inside = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+  if (o[1] == 'x') {
+    if (!inside(n[1], 1, L.firstTimesMax) || !inside(n[2], 1, L.firstTimesMax)) return "operator 1 x range";
+    seen.firstTimes.add(n[1]);
+  } else {
+    if (!inside(n[1], L.firstAdditiveMin, L.firstAdditiveMax)) return "first operand range";
+    seen.firstAdditive.add(n[1]);
+  }
+  for (int i = 1; i <= 11; ++i) {
+    const int a = n[i];
+    const int b = n[i + 1];
+    if (o[i] == ':') {
+      if (!inside(b, L.divisorMin, L.divisorMax)) return "divisor range at " + std::to_string(i);
+      if (a % b != 0) return "inexact division at " + std::to_string(i);
+      const int lowest = o[i - 1] == '+' ? L.divisorMin : 0;
+      if (!inside(a / b, lowest, L.divisorMax)) return "quotient range at " + std::to_string(i);
+      seen.divisor.add(b);
+      if (o[i - 1] == '+') seen.quotientAfterPlus.add(a / b);
+    } else if (o[i] == 'x' && i > 1) {
+      const int lowest = o[i - 1] == '+' ? 1 : 0;
+      if (!inside(a, 1, L.factorMax) || !inside(b, lowest, L.factorMax))
+        return "factor range at " + std::to_string(i);
+      if (o[i - 1] == '+') seen.factorAfterPlus.add(b);
+    } else if ((o[i] == '+' || o[i] == '-') && (i == 11 || !isMul(o[i + 1]))) {
+      if (o[i] == '+' && !inside(b, L.addendMin, L.addendMax)) return "addend range at " + std::to_string(i);
+      if (o[i] == '-' && !inside(b, 0, L.subtrahendMax)) return "subtrahend range at " + std::to_string(i);
+      if (o[i] == '+') seen.addend.add(b);
+    }
+  }
+  for (int i = 1; i <= 12; ++i) {
+    if (!inside(n[i], 0, L.numberMax)) return "number " + std::to_string(i) + " out of range";
+  }
+
+  // Independent evaluation: collapse x and : into terms, then add up from the
+  // left, every partial value 0 or more.
+  std::vector<int> term;
+  std::string sign = "+";
+  term.push_back(n[1]);
+  for (int i = 1; i <= 11; ++i) {
+    if (o[i] == 'x') {
+      term.back() *= n[i + 1];
+    } else if (o[i] == ':') {
+      term.back() /= n[i + 1];
+    } else {
+      sign += o[i];
+      term.push_back(n[i + 1]);
+    }
+  }
+  int value = 0;
+  for (std::size_t k = 0; k < term.size(); ++k) {
+    value += sign[k] == '+' ? term[k] : -term[k];
+    if (value < 0) return "negative value from the left after term " + std::to_string(k + 1);
+    if (value > L.totalMax) return "value beyond the level's largest";
+  }
+  if (s.runningTotal != value)
+    return "runningTotal " + std::to_string(s.runningTotal) + " != " + std::to_string(value);
+  if (s.expected != value) return "expected differs from the value";
+
+  // The staged row is row 1 with each x and : collapsed.
+  const int M = static_cast<int>(std::count_if(o.begin() + 1, o.end(), isMul));
+  seen.mulDivCount.add(M);
+  if (s.mulDivCount != M) return "mulDivCount";
+  if (s.mulDivPending != (M > 0)) return "mulDivPending";
+  if (static_cast<int>(term.size()) != 12 - M) return "term count";
+  for (int j = 1; j <= 12 - M; ++j) {
+    if (s.nextOperand[j] != term[j - 1]) return "staged operand " + std::to_string(j);
+    const char expectKind = j < 12 - M ? sign[j] : '=';
+    if (opSymbol(s.nextOpKind[j], {})[0] != expectKind) return "staged operator " + std::to_string(j);
+  }
+
+  // The model is what the board shows, and the column tables fit it.
+  if (s.opCount != 11 || s.currentRow != 1 || s.equalsColumn != 24) return "counters";
+  if (s.opKind[12] != kNoOperator) return "opKind[12]";
+  int k = 0;
+  for (int i = 1; i <= 11; ++i) {
+    if (opSymbol(s.opKind[i], {})[0] != o[i]) return "model operator " + std::to_string(i);
+    if (isMul(o[i])) {
+      ++k;
+      if (s.lastMulDiv != i && k == M) return "lastMulDiv";
+    }
+    if (s.shiftOf[i] != (k == 0 ? 0 : 2 * k - 1)) return "shiftOf " + std::to_string(i);
+  }
+  for (int i = 1; i <= 12; ++i) {
+    if (s.operand[i] != n[i]) return "model operand " + std::to_string(i);
+  }
+  return "";
+}
+
+class GeneratorProperties : public ::testing::TestWithParam<LevelRanges> {};
+
+TEST_P(GeneratorProperties, EveryExerciseKeepsTheRules) {
+  const LevelRanges& L = GetParam();
+  const int count = longRun() ? 1'000'000 : 100'000;
+  ClockSeededRandom random(0x5eed0000u + static_cast<unsigned>(L.level));
+  ExerciseHarness h;
+  h.start(L.level, random);
+  Coverage seen;
+  for (int e = 0; e < count; ++e) {
+    if (e > 0) h.restart(random);
+    const std::string broken = checkExercise(h, L, seen);
+    if (!broken.empty()) {
+      FAIL() << "exercise " << e << ": " << broken << "\n  row 1: " << h.rowText(1);
+    }
+  }
+  // Every range is reached at both ends, so none is narrower than it should be.
+  EXPECT_EQ(seen.firstAdditive.lo, L.firstAdditiveMin);
+  EXPECT_EQ(seen.firstAdditive.hi, L.firstAdditiveMax);
+  EXPECT_EQ(seen.firstTimes.lo, 1);
+  EXPECT_EQ(seen.firstTimes.hi, L.firstTimesMax);
+  EXPECT_EQ(seen.addend.lo, L.addendMin);
+  EXPECT_EQ(seen.addend.hi, L.addendMax);
+  EXPECT_EQ(seen.factorAfterPlus.lo, 1);
+  EXPECT_EQ(seen.factorAfterPlus.hi, L.factorMax);
+  EXPECT_EQ(seen.divisor.lo, L.divisorMin);
+  EXPECT_EQ(seen.divisor.hi, L.divisorMax);
+  EXPECT_EQ(seen.quotientAfterPlus.lo, L.divisorMin);
+  EXPECT_EQ(seen.quotientAfterPlus.hi, L.divisorMax);
+  EXPECT_EQ(seen.mulDivCount.lo, 0);
+  EXPECT_EQ(seen.mulDivCount.hi, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GeneratorProperties, ::testing::ValuesIn(kRanges),
+                         [](const ::testing::TestParamInfo<LevelRanges>& info) {
+                           return "Level" + std::to_string(info.param.level + 1);
+                         });
+
+}  // namespace
+}  // namespace quorvi::testing
