@@ -6,14 +6,12 @@
 
 namespace quorvi {
 
-CellLabel::CellLabel(int r, int c, const QFont& font, QWidget* parent) : QLabel(parent), r_(r), c_(c) {
+CellLabel::CellLabel(int r, int c, const QFont& font, QWidget* parent) : FittedLabel(parent), r_(r), c_(c) {
   setObjectName(QString::fromStdString(Board::cellName(r, c)));
   const CellGeometry g = Board::designGeometry(r, c);
   setGeometry(g.left, g.top, g.width, g.height);
   setFont(font);
   setAlignment(Qt::AlignCenter);
-  setWordWrap(false);
-  setTextFormat(Qt::PlainText);
   setAutoFillBackground(true);
 }
 

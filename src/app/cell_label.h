@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QLabel>
-
 #include "board/board.h"
+#include "fitted_label.h"
 
 namespace quorvi {
 
-// One cell of the board on screen: its caption centred on one line over an
-// opaque background in the cell's colour, greyed when disabled, in a font of
+// One cell of the board on screen: its caption centred on one line (narrowed
+// if it would not fit) over an opaque background in the cell's colour, greyed when disabled, in a font of
 // its own so the start-up scaling enlarges the text with the cell.
 //
 // A press or release of any mouse button is reported with the cell's (r, c).
@@ -15,7 +14,7 @@ namespace quorvi {
 // buttons are up, so a release always comes back to the pressed cell; hidden
 // and disabled cells get no mouse events at all, which is what keeps clicks
 // inside the row being worked.
-class CellLabel final : public QLabel {
+class CellLabel final : public FittedLabel {
   Q_OBJECT
 
  public:

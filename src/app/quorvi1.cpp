@@ -15,6 +15,7 @@
 #include "cell_label.h"
 #include "check_mark.h"
 #include "default_buttons.h"
+#include "fitted_label.h"
 #include "model/generator.h"
 #include "no_picture.h"
 #include "qt_colour.h"
@@ -191,10 +192,9 @@ void Tquorvi1f::createCells() {
 
 void Tquorvi1f::createQuestionPanel() {
   calc = makePanel(clientArea, "calc", toQColor(clTeal));
-  Label1 = place(new QLabel(calc), "Label1");
+  Label1 = place(new FittedLabel(calc), "Label1");
   Label1->setFont(windowFont());
   Label1->setAlignment(Qt::AlignCenter);
-  Label1->setTextFormat(Qt::PlainText);
   paint(Label1, toQColor(clSilver));
   Edit1 = place(new QLineEdit(calc), "Edit1");
   Edit1->setFont(windowFont());

@@ -44,7 +44,7 @@ class TestQuorvi1 : public QObject {
   }
 
   void chooseLevel(int index) {
-    gui.click(gui.level(index));
+    gui.choose(gui.level(index));
     gui.click(gui.control("BitBtn2"));
   }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QRadioButton>
 #include <QTest>
 #include <cstdint>
 #include <memory>
@@ -71,11 +72,16 @@ class WindowFixture {
   CellLabel* cell(int r, int c) { return window_->cellWidget(r, c); }
   QLineEdit* edit1() { return control<QLineEdit>("Edit1"); }
   QString label1() { return control<QLabel>("Label1")->text(); }
-  QAbstractButton* level(int index) { return control<RadioGroup>("livello")->item(index); }
+  QRadioButton* level(int index) { return control<RadioGroup>("livello")->item(index); }
 
   // A child's click with the given button: press and release on the widget.
   void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(widget, button, {}, widget->rect().center());
+  }
+  // A radio item takes a click on its circle or its caption, not on the
+  // empty rest of its grid cell.
+  void choose(QRadioButton* item) {
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(item->height() / 2, item->height() / 2));
   }
   // Typed at the keyboard, so they go wherever the focus is.
   void type(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
