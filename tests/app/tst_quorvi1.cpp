@@ -96,6 +96,10 @@ class TestQuorvi1 : public QObject {
       QVERIFY(!gui.control<QPushButton>(ok)->icon().isNull());
     }
     QCOMPARE(gui.control<QPushButton>("continua")->text(), QStringLiteral("continua"));
+    auto* image1 = gui.control<QLabel>("Image1");
+    QCOMPARE(image1->pixmap().size(), QSize(119, 110));
+    QCOMPARE(image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QVERIFY(!image1->hasScaledContents());
     auto* information = gui.control<QAction>("Informazioni1");
     QCOMPARE(information->text(), QStringLiteral("Informazioni"));
     QVERIFY(!information->menu());
@@ -115,9 +119,12 @@ class TestQuorvi1 : public QObject {
              (QStringList{"BitBtn1", "continua", "livelloItem1", "livelloItem2", "livelloItem3", "BitBtn2"}));
   }
 
-  void enterAtStartStartsLevelTwo() {
+  void enterAtStartStartsLevelTwoUnlessShiftCtrlOrAltIsHeld() {
     Tquorvi1f& w = gui.open(allPlus(0));
-    gui.pressEnter();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier);
+    QVERIFY(gui.control("Panel1")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(gui.control("Panel1")->isHidden());
     QCOMPARE(w.state().addRange, kLevelPresets[1].addRange);
     QCOMPARE(gui.rowText(1), QStringLiteral("30 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 ="));
