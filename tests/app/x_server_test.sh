@@ -32,7 +32,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 echo "X server on $DISPLAY"
 
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
