@@ -29,7 +29,9 @@ namespace {
 // start-up, by the real screen's height over this.
 constexpr int kDesignScreenHeight = 500;
 constexpr int kFontPoints = 12;
-constexpr int kTimerInterval = 1000;                // ms
+constexpr int kTimerInterval = 1000;  // ms
+constexpr int kLevelColumns = 3;
+constexpr int kStartLevel = 1;                      // the item "2"
 constexpr QRect kWindowDesign{174, 116, 680, 442};  // the client area, below the menu bar
 
 // Design geometry, in pixels at 96 dpi, each control relative to its parent.
@@ -60,8 +62,6 @@ struct Texts {
   QString label2 = QStringLiteral("Clicca col mouse sull'operazione da eseguire");
   QString livello = QStringLiteral("Grado di difficoltà");
   QStringList levels{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-  int levelColumns = 3;
-  int startLevel = 1;
   QString menuItem = QStringLiteral("Informazioni");
   QStringList information{
       QStringLiteral("Programma in versione sperimentale. -  ver. 0.1"),
@@ -219,10 +219,9 @@ void Tquorvi1f::createStartPanel() {
   Label3 = place(new QLabel(texts().label3, Panel1), "Label3");
   Label2 = place(new QLabel(texts().label2, Panel1), "Label2");
   for (QLabel* label : {Label3, Label2}) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  livello = new RadioGroup(QStringLiteral("livello"), texts().livello, texts().levels, texts().levelColumns,
-                           Panel1);
+  livello = new RadioGroup(QStringLiteral("livello"), texts().livello, texts().levels, kLevelColumns, Panel1);
   livello->setGeometry(design("livello"));
-  livello->setItemIndex(texts().startLevel);
+  livello->setItemIndex(kStartLevel);
   BitBtn2 = makeOkButton(Panel1, "BitBtn2");
   connect(BitBtn2, &QPushButton::clicked, this, &Tquorvi1f::BitBtn2Click);
 }

@@ -3,6 +3,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -158,15 +160,17 @@ class TestQuorvi1 : public QObject {
     QTest::addColumn<int>("cellPoints");
     QTest::addColumn<QRect>("startPanel");
     QTest::addColumn<QRect>("startButton");
-    QTest::newRow("500: as designed") << 500 << QRect(32, 32, 22, 20) << QRect(608, 32, 22, 20) << 12
-                                      << QRect(216, 199, 390, 218) << QRect(256, 120, 97, 33);
+    QTest::addColumn<QSize>("clientArea");
+    QTest::newRow("500: as designed")
+        << 500 << QRect(32, 32, 22, 20) << QRect(608, 32, 22, 20) << 12 << QRect(216, 199, 390, 218)
+        << QRect(256, 120, 97, 33) << QSize(680, 442);
     QTest::newRow("750: halves away from zero")
         << 750 << QRect(48, 48, 33, 30) << QRect(912, 48, 33, 30) << 18 << QRect(324, 299, 585, 327)
-        << QRect(384, 180, 146, 50);
+        << QRect(384, 180, 146, 50) << QSize(1020, 663);
     QTest::newRow("768") << 768 << QRect(49, 49, 34, 31) << QRect(934, 49, 34, 31) << 18
-                         << QRect(332, 306, 599, 335) << QRect(393, 184, 149, 51);
+                         << QRect(332, 306, 599, 335) << QRect(393, 184, 149, 51) << QSize(1044, 679);
     QTest::newRow("1080") << 1080 << QRect(69, 69, 48, 43) << QRect(1313, 69, 48, 43) << 26
-                          << QRect(467, 430, 842, 471) << QRect(553, 259, 209, 71);
+                          << QRect(467, 430, 842, 471) << QRect(553, 259, 209, 71) << QSize(1469, 955);
   }
   void layoutScalesWithTheScreenHeight() {
     QFETCH(int, screenHeight);
@@ -175,6 +179,7 @@ class TestQuorvi1 : public QObject {
     QFETCH(int, cellPoints);
     QFETCH(QRect, startPanel);
     QFETCH(QRect, startButton);
+    QFETCH(QSize, clientArea);
     gui.open({}, screenHeight);
     QCOMPARE(gui.cell(1, 1)->geometry(), firstCell);
     QCOMPARE(gui.cell(1, 25)->geometry(), lastCellOfRowOne);
@@ -188,6 +193,13 @@ class TestQuorvi1 : public QObject {
     }
     QWidget* edit1 = gui.edit1();
     QCOMPARE(edit1->height(), screenHeight == 500 ? 28 : edit1->sizeHint().height());
+
+    // The window opens restored at its design size: a larger layout scrolls.
+    QCOMPARE(gui.control("clientArea")->size(), clientArea);
+    auto* scroller = gui.control<QScrollArea>("scroller");
+    for (const QScrollBar* bar : {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
+      QCOMPARE(bar->maximum() > 0, screenHeight > 500);
+    }
   }
 
   void firstTickChangesNothingVisible() {
