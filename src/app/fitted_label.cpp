@@ -18,18 +18,18 @@ void FittedLabel::paintEvent(QPaintEvent* event) {
     return;
   }
   QFrame::paintEvent(event);
-  // Squeezed sideways about the label's centre, so a centred caption stays
-  // centred and spans exactly the label's width.
-  const qreal squeeze = box.width() / needed;
-  const qreal centre = box.x() + box.width() / 2.0;
+  // Squeezed sideways about the side the caption is aligned to (or its
+  // centre), so it keeps its place and spans exactly the label's width.
+  const Qt::Alignment side = alignment() & Qt::AlignHorizontal_Mask;
+  const qreal share = side & Qt::AlignLeft ? 0.0 : side & Qt::AlignRight ? 1.0 : 0.5;
+  const qreal anchor = box.x() + share * box.width();
   QPainter painter(this);
-  painter.translate(centre, 0);
-  painter.scale(squeeze, 1);
-  painter.translate(-centre, 0);
-  const QRectF wide(centre - needed / 2, box.y(), needed, box.height());
-  style()->drawItemText(&painter, wide.toAlignedRect(),
-                        (alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignHCenter, palette(), isEnabled(),
-                        text(), foregroundRole());
+  painter.translate(anchor, 0);
+  painter.scale(box.width() / needed, 1);
+  painter.translate(-anchor, 0);
+  const QRectF wide(anchor - share * needed, box.y(), needed, box.height());
+  style()->drawItemText(&painter, wide.toAlignedRect(), alignment(), palette(), isEnabled(), text(),
+                        foregroundRole());
 }
 
 }  // namespace quorvi

@@ -7,7 +7,7 @@ namespace quorvi {
 // A one-line label of fixed size whose caption, when wider than the label,
 // is drawn narrower rather than cut off: the fallback face is wider than the
 // one the layout was made for, and a child must read every digit of a
-// number or a question. Font, colours and the greyed look stay the label's.
+// number, a question or an instruction. Font, colours and the greyed look stay the label's.
 class FittedLabel : public QLabel {
   Q_OBJECT
 

@@ -216,8 +216,10 @@ void Tquorvi1f::createNoPanel() {
 
 void Tquorvi1f::createStartPanel() {
   Panel1 = makePanel(clientArea, "Panel1", toQColor(clSkyBlue));
-  Label3 = place(new QLabel(texts().label3, Panel1), "Label3");
-  Label2 = place(new QLabel(texts().label2, Panel1), "Label2");
+  Label3 = place(new FittedLabel(Panel1), "Label3");
+  Label2 = place(new FittedLabel(Panel1), "Label2");
+  Label3->setText(texts().label3);
+  Label2->setText(texts().label2);
   for (QLabel* label : {Label3, Label2}) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   livello = new RadioGroup(QStringLiteral("livello"), texts().livello, texts().levels, kLevelColumns, Panel1);
   livello->setGeometry(design("livello"));
