@@ -18,17 +18,15 @@ void FittedLabel::paintEvent(QPaintEvent* event) {
     return;
   }
   QFrame::paintEvent(event);
-  // Squeezed sideways about the side the caption is aligned to (or its
-  // centre), so it keeps its place and spans exactly the label's width.
-  const Qt::Alignment side = alignment() & Qt::AlignHorizontal_Mask;
-  const qreal share = side & Qt::AlignLeft ? 0.0 : side & Qt::AlignRight ? 1.0 : 0.5;
-  const qreal anchor = box.x() + share * box.width();
+  // Laid out at its natural width, then squeezed sideways to exactly the
+  // label's width: wherever it is aligned, it now fills the label.
+  const qreal centre = box.x() + box.width() / 2.0;
   QPainter painter(this);
-  painter.translate(anchor, 0);
+  painter.translate(centre, 0);
   painter.scale(box.width() / needed, 1);
-  painter.translate(-anchor, 0);
-  const QRectF wide(anchor - share * needed, box.y(), needed, box.height());
-  style()->drawItemText(&painter, wide.toAlignedRect(), alignment(), palette(), isEnabled(), text(),
+  painter.translate(-centre, 0);
+  const QRectF natural(centre - needed / 2, box.y(), needed, box.height());
+  style()->drawItemText(&painter, natural.toAlignedRect(), alignment(), palette(), isEnabled(), text(),
                         foregroundRole());
 }
 
