@@ -1,10 +1,14 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
+
+#include "quorvi1.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Quorvi"));
-  window.show();
+  quorvi::Tquorvi1f window;
+  // Without a window manager nobody honours "maximized": the window is given
+  // the screen's free area itself, and with one it is maximized as usual.
+  window.setGeometry(window.screen()->availableGeometry());
+  window.showMaximized();
   return app.exec();
 }

@@ -1,0 +1,37 @@
+#include "cell_label.h"
+
+#include <QMouseEvent>
+
+#include "qt_colour.h"
+
+namespace quorvi {
+
+CellLabel::CellLabel(int r, int c, const QFont& font, QWidget* parent) : FittedLabel(parent), r_(r), c_(c) {
+  setObjectName(QString::fromStdString(Board::cellName(r, c)));
+  const CellGeometry g = Board::designGeometry(r, c);
+  setGeometry(g.left, g.top, g.width, g.height);
+  setFont(font);
+  setAlignment(Qt::AlignCenter);
+  setAutoFillBackground(true);
+}
+
+void CellLabel::showCell(const BoardCell& cell) {
+  setText(QString::fromStdString(cell.caption));
+  QPalette look = palette();
+  look.setColor(QPalette::Window, toQColor(cell.colour));
+  setPalette(look);
+  setEnabled(cell.enabled);
+  setVisible(cell.visible);
+}
+
+void CellLabel::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  emit mouseDown(r_, c_);
+}
+
+void CellLabel::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  emit mouseUp(r_, c_);
+}
+
+}  // namespace quorvi

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "board/board.h"
+#include "fitted_label.h"
+
+namespace quorvi {
+
+// One cell of the board on screen: its caption centred on one line (narrowed
+// if it would not fit) over an opaque background in the cell's colour, greyed when disabled, in a font of
+// its own so the start-up scaling enlarges the text with the cell.
+//
+// A press or release of any mouse button is reported with the cell's (r, c).
+// Qt gives the widget that took a press every further event until the
+// buttons are up, so a release always comes back to the pressed cell; hidden
+// and disabled cells get no mouse events at all, which is what keeps clicks
+// inside the row being worked.
+class CellLabel final : public FittedLabel {
+  Q_OBJECT
+
+ public:
+  CellLabel(int r, int c, const QFont& font, QWidget* parent);
+
+  int row() const { return r_; }
+  int column() const { return c_; }
+
+  // Caption, colour, visible and enabled state as the board holds them.
+  void showCell(const BoardCell& cell);
+
+ signals:
+  void mouseDown(int r, int c);
+  void mouseUp(int r, int c);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int r_;
+  int c_;
+};
+
+}  // namespace quorvi

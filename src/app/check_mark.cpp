@@ -1,0 +1,24 @@
+#include "check_mark.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace quorvi {
+
+QIcon checkMarkIcon() {
+  QIcon icon;
+  for (const int side : {16, 24, 32}) {
+    QPixmap tick(side, side);
+    tick.fill(Qt::transparent);
+    QPainter painter(&tick);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / 16.0, side / 16.0);
+    painter.setPen(QPen(QColor(0, 128, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF{{{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}}});
+    painter.end();
+    icon.addPixmap(tick);
+  }
+  return icon;
+}
+
+}  // namespace quorvi

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace quorvi {
+
+// The green tick of an OK button, drawn here so it needs no icon theme.
+QIcon checkMarkIcon();
+
+}  // namespace quorvi

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+
+#include "board/colour.h"
+
+namespace quorvi {
+
+// The one place where a colour of the board or the window becomes a QColor.
+inline QColor toQColor(TColor colour) {
+  const Rgb rgb = toRgb(colour);
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+}  // namespace quorvi

@@ -1,0 +1,331 @@
+#include "quorvi1.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+
+#include "cell_label.h"
+#include "check_mark.h"
+#include "default_buttons.h"
+#include "fitted_label.h"
+#include "model/generator.h"
+#include "no_picture.h"
+#include "qt_colour.h"
+#include "radio_group.h"
+#include "scaling.h"
+
+namespace quorvi {
+namespace {
+
+// The layout is drawn for a screen 500 pixels high and scaled once, at
+// start-up, by the real screen's height over this.
+constexpr int kDesignScreenHeight = 500;
+constexpr int kFontPoints = 12;
+constexpr int kTimerInterval = 1000;  // ms
+constexpr int kLevelColumns = 3;
+constexpr int kStartLevel = 1;                      // the item "2"
+constexpr QRect kWindowDesign{174, 116, 680, 442};  // the client area, below the menu bar
+
+// Design geometry, in pixels at 96 dpi, each control relative to its parent.
+struct Placement {
+  const char* name;
+  QRect design;
+};
+constexpr Placement kPlacements[] = {
+    {"calc", {400, 160, 217, 41}},    {"Label1", {4, 10, 73, 20}},      {"Edit1", {88, 10, 49, 28}},
+    {"BitBtn1", {152, 8, 57, 25}},    {"Panel2", {551, 72, 121, 121}},  {"Image1", {4, 4, 112, 112}},
+    {"continua", {432, 256, 75, 25}}, {"Panel1", {216, 199, 390, 218}}, {"Label3", {36, 50, 265, 20}},
+    {"Label2", {36, 72, 314, 20}},    {"livello", {36, 94, 185, 57}},   {"BitBtn2", {256, 120, 97, 33}},
+};
+
+QRect design(const char* name) {
+  for (const Placement& p : kPlacements) {
+    if (qstrcmp(p.name, name) == 0) return p.design;
+  }
+  Q_UNREACHABLE();
+}
+
+// What the window says, in the child's language.
+struct Texts {
+  QString caption = QStringLiteral("Quorvi");
+  QString ok = QStringLiteral("OK");
+  QString continua = QStringLiteral("continua");
+  QString label3 = QStringLiteral("Dopo aver scelto il grado di difficoltà...");
+  QString label2 = QStringLiteral("Clicca col mouse sull'operazione da eseguire");
+  QString livello = QStringLiteral("Grado di difficoltà");
+  QStringList levels{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+  QString menuItem = QStringLiteral("Informazioni");
+  QStringList information{
+      QStringLiteral("Programma in versione sperimentale. -  ver. 0.1"),
+      QStringLiteral("Nel primo rigo bisogna cliccare sul simbolo di una moltiplicazione o divisione"),
+      QStringLiteral(
+          "Poi si decide se eseguire la prima addizione o sottrazione o anche se farne più di una"),
+      QStringLiteral("E'sempre possibile scegliere di calcolare il risultato finale"),
+      QStringLiteral("- - - - - - - - - - - - - - - - - - - - - "),
+      QStringLiteral("Quorvi - esercizio di aritmetica"),
+  };
+};
+const Texts& texts() {
+  static const Texts t;
+  return t;
+}
+
+// "MS Sans Serif" where it exists, else a plain sans-serif of the same size.
+QFont windowFont() {
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(kFontPoints);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
+void paint(QWidget* widget, const QColor& colour) {
+  QPalette look = widget->palette();
+  look.setColor(QPalette::Window, colour);
+  widget->setPalette(look);
+  widget->setAutoFillBackground(true);
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(design(name));
+  return widget;
+}
+
+QFrame* makePanel(QWidget* parent, const char* name, const QColor& colour) {
+  auto* panel = place(new QFrame(parent), name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  paint(panel, colour);
+  return panel;
+}
+
+QPushButton* makeOkButton(QWidget* parent, const char* name) {
+  auto* button = place(new QPushButton(checkMarkIcon(), texts().ok, parent), name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
+    : QMainWindow(parent),
+      screenHeight_(options.screenHeight > 0 ? options.screenHeight
+                                             : QGuiApplication::primaryScreen()->geometry().height()),
+      random_(options.random),
+      messageBox_(std::move(options.messageBox)) {
+  if (!messageBox_) messageBox_ = [this](const MessageBoxRequest& request) { execMessageBox(request, this); };
+  internalFault_ = [this](const std::string& text) {
+    showMessage(QMessageBox::NoIcon, QString::fromStdString(text));
+  };
+
+  setObjectName(QStringLiteral("quorvi1f"));
+  setWindowTitle(texts().caption);
+  setFont(windowFont());
+
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  Informazioni1 = MainMenu1->addAction(texts().menuItem);
+  Informazioni1->setObjectName(QStringLiteral("Informazioni1"));
+  connect(Informazioni1, &QAction::triggered, this, &Tquorvi1f::Informazioni1Click);
+
+  // The layout may come out larger than a restored window: it scrolls.
+  scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("scroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setFocusPolicy(Qt::NoFocus);
+  paint(scroller->viewport(), toQColor(clTeal));
+  clientArea = new QWidget;
+  clientArea->setObjectName(QStringLiteral("clientArea"));
+  clientArea->setFixedSize(kWindowDesign.size());
+  paint(clientArea, toQColor(clTeal));
+  scroller->setWidget(clientArea);
+  setCentralWidget(scroller);
+  move(kWindowDesign.topLeft());
+  resize(kWindowDesign.width(), kWindowDesign.height() + MainMenu1->sizeHint().height());
+
+  // Cells first: the panels and buttons made after them are drawn over them.
+  createCells();
+  createQuestionPanel();
+  createNoPanel();
+  continua = place(new QPushButton(texts().continua, clientArea), "continua");
+  continua->hide();
+  connect(continua, &QPushButton::clicked, this, &Tquorvi1f::continuaClick);
+  createStartPanel();
+  setKeyboardOrder();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(kTimerInterval);
+  connect(Timer1, &QTimer::timeout, this, &Tquorvi1f::Timer1Timer);
+  Timer1->start();
+
+  installEventFilter(new DefaultButtons({BitBtn1, BitBtn2}, this));
+
+  FormCreate();
+}
+
+Tquorvi1f::~Tquorvi1f() { board_.setListener({}); }
+
+void Tquorvi1f::createCells() {
+  const QFont font = windowFont();
+  for (int r = 1; r <= Board::kRows; ++r) {
+    for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+      auto* cell = new CellLabel(r, c, font, clientArea);
+      cell->showCell(board_.cell(r, c));
+      connect(cell, &CellLabel::mouseDown, this, &Tquorvi1f::La01MouseDown);
+      connect(cell, &CellLabel::mouseUp, this, &Tquorvi1f::La01MouseUp);
+    }
+  }
+}
+
+void Tquorvi1f::createQuestionPanel() {
+  calc = makePanel(clientArea, "calc", toQColor(clTeal));
+  Label1 = place(new FittedLabel(calc), "Label1");
+  Label1->setFont(windowFont());
+  Label1->setAlignment(Qt::AlignCenter);
+  paint(Label1, toQColor(clSilver));
+  Edit1 = place(new QLineEdit(calc), "Edit1");
+  Edit1->setFont(windowFont());
+  Edit1->setAlignment(Qt::AlignCenter);
+  BitBtn1 = makeOkButton(calc, "BitBtn1");
+  connect(BitBtn1, &QPushButton::clicked, this, &Tquorvi1f::BitBtn1Click);
+  calc->hide();
+}
+
+void Tquorvi1f::createNoPanel() {
+  Panel2 = makePanel(clientArea, "Panel2", palette().color(QPalette::Button));
+  // Drawn at its own size from the top-left corner; the panel's colour shows
+  // wherever the image area is larger, and what does not fit is cut off.
+  Image1 = place(new QLabel(Panel2), "Image1");
+  Image1->setPixmap(QPixmap::fromImage(noPicture()));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Panel2->hide();
+}
+
+void Tquorvi1f::createStartPanel() {
+  Panel1 = makePanel(clientArea, "Panel1", toQColor(clSkyBlue));
+  Label3 = place(new FittedLabel(Panel1), "Label3");
+  Label2 = place(new FittedLabel(Panel1), "Label2");
+  Label3->setText(texts().label3);
+  Label2->setText(texts().label2);
+  for (QLabel* label : {Label3, Label2}) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  livello = new RadioGroup(QStringLiteral("livello"), texts().livello, texts().levels, kLevelColumns, Panel1);
+  livello->setGeometry(design("livello"));
+  livello->setItemIndex(kStartLevel);
+  BitBtn2 = makeOkButton(Panel1, "BitBtn2");
+  connect(BitBtn2, &QPushButton::clicked, this, &Tquorvi1f::BitBtn2Click);
+}
+
+// calc, Panel2, continua, Panel1; inside calc Edit1, BitBtn1; inside Panel1
+// livello, BitBtn2. The first control that can take the focus at start is
+// the selected level, so Enter starts the exercise at once.
+void Tquorvi1f::setKeyboardOrder() {
+  QList<QWidget*> order{Edit1, BitBtn1, continua};
+  for (int i = 0; i < livello->count(); ++i) order.append(livello->item(i));
+  order.append(BitBtn2);
+  for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  livello->item(livello->itemIndex())->setFocus();
+}
+
+void Tquorvi1f::FormCreate() {
+  scaleControls(clientArea, screenHeight_, kDesignScreenHeight);
+  clientArea->setFixedSize(scaledSize(kWindowDesign.size(), screenHeight_, kDesignScreenHeight));
+  if (!random_) {
+    ownRandom_ = std::make_unique<ClockSeededRandom>();
+    random_ = ownRandom_.get();
+  }
+  fillBoardTables();
+}
+
+// By name, not by the order the cells were made in.
+void Tquorvi1f::fillBoardTables() {
+  for (int r = 1; r <= Board::kRows; ++r) {
+    for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+      cells_[r][c] = clientArea->findChild<CellLabel*>(QString::fromStdString(Board::cellName(r, c)),
+                                                       Qt::FindDirectChildrenOnly);
+      Q_ASSERT(cells_[r][c]);
+    }
+  }
+  board_.setListener([this](int r, int c) { cells_[r][c]->showCell(board_.cell(r, c)); });
+}
+
+void Tquorvi1f::La01MouseDown(int r, int c) { engine_.La01MouseDown(r, c); }
+
+void Tquorvi1f::La01MouseUp(int r, int c) { engine_.La01MouseUp(r, c); }
+
+void Tquorvi1f::BitBtn1Click() { engine_.BitBtn1Click(); }
+
+void Tquorvi1f::BitBtn2Click() {
+  applyLevel(state_, livello->itemIndex());
+  Panel1->hide();  // the level stays for the rest of the run
+  startExercise();
+}
+
+void Tquorvi1f::continuaClick() {
+  continua->hide();
+  board_.resetBoard();
+  startExercise();
+}
+
+void Tquorvi1f::startExercise() {
+  resetExercise(state_);
+  generateExpression(state_, board_, *random_, internalFault_);
+}
+
+void Tquorvi1f::Timer1Timer() {
+  Timer1->stop();
+  Panel2->hide();
+}
+
+void Tquorvi1f::Informazioni1Click() {
+  showMessage(QMessageBox::NoIcon, texts().information.join(QLatin1Char('\r')));
+}
+
+void Tquorvi1f::showMessage(QMessageBox::Icon icon, const QString& text) {
+  messageBox_({icon, programTitle(), text});
+}
+
+bool Tquorvi1f::continuaVisible() const { return !continua->isHidden(); }
+
+void Tquorvi1f::showContinua() { continua->show(); }
+
+void Tquorvi1f::showCalc() { calc->show(); }
+
+void Tquorvi1f::hideCalc() { calc->hide(); }
+
+void Tquorvi1f::setLabel1Caption(const std::string& caption) {
+  Label1->setText(QString::fromStdString(caption));
+}
+
+std::string Tquorvi1f::edit1Text() const { return Edit1->text().toStdString(); }
+
+void Tquorvi1f::clearEdit1() { Edit1->clear(); }
+
+void Tquorvi1f::focusEdit1() { Edit1->setFocus(); }
+
+void Tquorvi1f::setPanel2Color(TColor colour) { paint(Panel2, toQColor(colour)); }
+
+void Tquorvi1f::showPanel2() { Panel2->show(); }
+
+// QTimer::start() would restart a running timer and push its tick back.
+void Tquorvi1f::enableTimer1() {
+  if (!Timer1->isActive()) Timer1->start();
+}
+
+void Tquorvi1f::showConversionError(const std::string& message) {
+  showMessage(QMessageBox::Critical, QString::fromStdString(message));
+}
+
+}  // namespace quorvi

@@ -1,0 +1,128 @@
+#pragma once
+
+// The main window of Quorvi and the map of the program:
+//
+//   model/  ExerciseState, the level presets and generateExpression, which
+//           draws its numbers from an injected RandomSource;
+//   board/  Board, the cells as data; it tells a listener which cell changed;
+//   steps/  StepEngine, what a click on a cell and a typed answer mean; it
+//           works on the state and the board and talks to the window only
+//           through the small WindowPort interface;
+//   app/    this window: it owns the state, the board and the engine, shows
+//           them with real controls and forwards the child's events.
+//
+// The window decides nothing about the exercise: a press on a cell goes to
+// the engine, the engine changes the board, the board's listener redraws the
+// one cell that changed.
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "board/board.h"
+#include "message_box.h"
+#include "model/exercise_state.h"
+#include "model/random_source.h"
+#include "steps/step_engine.h"
+#include "steps/window_port.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+
+namespace quorvi {
+
+class CellLabel;
+class RadioGroup;
+
+struct WindowOptions {
+  // M of the start-up scaling; 0 takes the height of the primary screen.
+  int screenHeight = 0;
+  // The draws of every exercise; nullptr gives the window a generator of its
+  // own, seeded from the clock at start-up. Not owned.
+  RandomSource* random = nullptr;
+  // Shows a modal box; empty shows a real one.
+  MessageBoxFn messageBox;
+};
+
+class Tquorvi1f final : public QMainWindow, private WindowPort {
+  Q_OBJECT
+
+ public:
+  explicit Tquorvi1f(WindowOptions options = {}, QWidget* parent = nullptr);
+  ~Tquorvi1f() override;
+
+  const ExerciseState& state() const { return state_; }
+  CellLabel* cellWidget(int r, int c) const { return cells_[r][c]; }
+
+ private:
+  // Handlers, named after their control and event.
+  void FormCreate();
+  void La01MouseDown(int r, int c);
+  void La01MouseUp(int r, int c);
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void continuaClick();
+  void Timer1Timer();
+  void Informazioni1Click();
+
+  void createCells();
+  void createQuestionPanel();
+  void createNoPanel();
+  void createStartPanel();
+  void setKeyboardOrder();
+  void fillBoardTables();
+  void startExercise();
+  void showMessage(QMessageBox::Icon icon, const QString& text);
+
+  // WindowPort: what the engine may do to the window.
+  bool continuaVisible() const override;
+  void showContinua() override;
+  void showCalc() override;
+  void hideCalc() override;
+  void setLabel1Caption(const std::string& caption) override;
+  std::string edit1Text() const override;
+  void clearEdit1() override;
+  void focusEdit1() override;
+  void setPanel2Color(TColor colour) override;
+  void showPanel2() override;
+  void enableTimer1() override;
+  void showConversionError(const std::string& message) override;
+
+  ExerciseState state_;
+  Board board_;
+  StepEngine engine_{state_, board_, *this};
+  int screenHeight_;
+  RandomSource* random_;
+  std::unique_ptr<RandomSource> ownRandom_;
+  MessageBoxFn messageBox_;
+  MessageFn internalFault_;
+
+  // The board's cells by row and column, from 1; filled once, by name.
+  std::array<std::array<CellLabel*, 26>, Board::kRows + 1> cells_{};
+
+  QScrollArea* scroller = nullptr;
+  QWidget* clientArea = nullptr;
+  QFrame* calc = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QLabel* Image1 = nullptr;
+  QPushButton* continua = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label2 = nullptr;
+  RadioGroup* livello = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QAction* Informazioni1 = nullptr;
+};
+
+}  // namespace quorvi

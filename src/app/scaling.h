@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace quorvi {
+
+// The start-up scaling of the layout by M / D (screen height over the design
+// height). Edges are scaled, not sizes, so neighbouring controls stay
+// neighbours: Left, Top, right and bottom edge each become the whole number
+// nearest to edge * M / D, halves going away from zero.
+
+int nearestRatio(long long numerator, long long denominator);
+QRect scaledRect(const QRect& design, int m, int d);
+QSize scaledSize(const QSize& design, int m, int d);
+int scaledPoints(int points, int m, int d);
+
+// Scales every control on `parent`, and the controls inside each of them,
+// each relative to its own parent. Controls laid out by a layout (the items
+// of a radio group) are left to it. A control with a font of its own gets
+// its point size scaled; the others keep the window's font. An edit box
+// takes the height that fits its scaled font. With m == d nothing changes.
+void scaleControls(QWidget* parent, int m, int d);
+
+}  // namespace quorvi

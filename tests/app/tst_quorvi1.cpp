@@ -1,0 +1,409 @@
+#include <QAction>
+#include <QFrame>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "window_fixture.h"
+
+namespace quorvi::testing {
+namespace {
+
+// Level "2": 7 x 1 + 10 + 10 + ... + 10 = 107; its first question is 7 x 1 = 7.
+const std::vector<std::int32_t> kSevenTimesOne =
+    draws({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+
+// Level "1": 17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 = 37.
+const std::vector<std::int32_t> kWorkedExample =
+    draws({0, 2, 1, 3, 0, 1, 2, 0, 0, 1, 0}, {2, 2, 3, 3, 2, 1, 1, 2, 3, 4, 10, 2});
+
+std::vector<std::int32_t> operator+(std::vector<std::int32_t> first,
+                                    const std::vector<std::int32_t>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+enum class Reaction { Nothing, Cleared, ErrorBox, NoPicture, Closed };
+
+}  // namespace
+
+class TestQuorvi1 : public QObject {
+  Q_OBJECT
+
+  WindowFixture gui;
+
+  // Level "2" by Enter at start, then the 7 x 1 cell pressed: the question is open.
+  void askSevenTimesOne() {
+    gui.open(kSevenTimesOne);
+    gui.pressEnter();
+    gui.click(gui.cell(1, 2));
+    QCOMPARE(gui.label1(), QStringLiteral("7 x 1 ="));
+    QCOMPARE(QApplication::focusWidget(), gui.edit1());
+  }
+
+  void chooseLevel(int index) {
+    gui.choose(gui.level(index));
+    gui.click(gui.control("BitBtn2"));
+  }
+
+ private slots:
+  void cleanup() { gui.close(); }
+
+  void startShowsOnlyTheStartPanelWithTheLevelFocused() {
+    Tquorvi1f& w = gui.open();
+    QCOMPARE(w.objectName(), QStringLiteral("quorvi1f"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quorvi"));
+
+    QVERIFY(gui.control("Panel1")->isVisible());
+    for (const char* hidden : {"calc", "Panel2", "continua"})
+      QVERIFY2(gui.control(hidden)->isHidden(), hidden);
+    QCOMPARE(w.findChildren<CellLabel*>().size(), Board::kCellCount);
+    for (int r = 1; r <= Board::kRows; ++r) {
+      for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+        CellLabel* cell = gui.cell(r, c);
+        QCOMPARE(cell->objectName(), QString::fromStdString(Board::cellName(r, c)));
+        QVERIFY(cell->isHidden());
+        QCOMPARE(cell->isEnabled(), r != 2);
+        QCOMPARE(gui.background(cell), toQColor(r == 2 ? clCream : clMoneyGreen));
+      }
+    }
+    QCOMPARE(gui.cell(1, 25)->objectName(), QStringLiteral("la25"));
+
+    QCOMPARE(gui.background(gui.control("clientArea")), toQColor(clTeal));
+    QCOMPARE(gui.background(gui.control("calc")), toQColor(clTeal));
+    QCOMPARE(gui.background(gui.control("Panel1")), toQColor(clSkyBlue));
+    QCOMPARE(gui.background(gui.control("Label1")), toQColor(clSilver));
+    for (const char* name : {"calc", "Panel1", "Panel2"}) {
+      auto* panel = gui.control<QFrame>(name);
+      QCOMPARE(panel->frameShape(), QFrame::Panel);
+      QCOMPARE(panel->frameShadow(), QFrame::Raised);
+      QCOMPARE(panel->lineWidth(), 1);
+    }
+
+    QCOMPARE(gui.control<QLabel>("Label3")->text(),
+             QStringLiteral("Dopo aver scelto il grado di difficoltà..."));
+    QCOMPARE(gui.control<QLabel>("Label2")->text(),
+             QStringLiteral("Clicca col mouse sull'operazione da eseguire"));
+    auto* livello = gui.control<RadioGroup>("livello");
+    QCOMPARE(livello->title(), QStringLiteral("Grado di difficoltà"));
+    QCOMPARE(livello->count(), 3);
+    for (int i = 0; i < 3; ++i) QCOMPARE(livello->item(i)->text(), QString::number(i + 1));
+    QCOMPARE(livello->itemIndex(), 1);
+    for (const char* ok : {"BitBtn1", "BitBtn2"}) {
+      QCOMPARE(gui.control<QPushButton>(ok)->text(), QStringLiteral("OK"));
+      QVERIFY(!gui.control<QPushButton>(ok)->icon().isNull());
+    }
+    QCOMPARE(gui.control<QPushButton>("continua")->text(), QStringLiteral("continua"));
+    auto* image1 = gui.control<QLabel>("Image1");
+    QCOMPARE(image1->pixmap().size(), QSize(119, 110));
+    QCOMPARE(image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QVERIFY(!image1->hasScaledContents());
+    auto* information = gui.control<QAction>("Informazioni1");
+    QCOMPARE(information->text(), QStringLiteral("Informazioni"));
+    QVERIFY(!information->menu());
+    QVERIFY(gui.control<QMenuBar>("MainMenu1")->actions().contains(information));
+
+    auto* timer = gui.control<QTimer>("Timer1");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+
+    QCOMPARE(QApplication::focusWidget(), gui.level(1));
+    QStringList order;
+    QWidget* edit1 = gui.edit1();
+    for (QWidget* next = edit1->nextInFocusChain(); next != edit1; next = next->nextInFocusChain()) {
+      if (next->focusPolicy() != Qt::NoFocus) order.append(next->objectName());
+    }
+    QCOMPARE(order,
+             (QStringList{"BitBtn1", "continua", "livelloItem1", "livelloItem2", "livelloItem3", "BitBtn2"}));
+  }
+
+  void enterAtStartStartsLevelTwoUnlessShiftCtrlOrAltIsHeld() {
+    Tquorvi1f& w = gui.open(allPlus(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier);
+    QVERIFY(gui.control("Panel1")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(gui.control("Panel1")->isHidden());
+    QCOMPARE(w.state().addRange, kLevelPresets[1].addRange);
+    QCOMPARE(gui.rowText(1), QStringLiteral("30 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 ="));
+  }
+
+  void levelChoiceSetsTheFirstOperandRange_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<QString>("firstOperand");
+    QTest::newRow("level 1 lowest") << 0 << 0 << "15";
+    QTest::newRow("level 1 highest") << 0 << 19 << "34";
+    QTest::newRow("level 2 lowest") << 1 << 0 << "30";
+    QTest::newRow("level 2 highest") << 1 << 29 << "59";
+    QTest::newRow("level 3 lowest") << 2 << 0 << "40";
+    QTest::newRow("level 3 highest") << 2 << 49 << "89";
+  }
+  void levelChoiceSetsTheFirstOperandRange() {
+    QFETCH(int, level);
+    QFETCH(int, draw);
+    QFETCH(QString, firstOperand);
+    gui.open(allPlus(draw));
+    chooseLevel(level);
+    QCOMPARE(gui.cell(1, 1)->text(), firstOperand);
+    QVERIFY(gui.random().exhausted());
+  }
+
+  void layoutScalesWithTheScreenHeight_data() {
+    QTest::addColumn<int>("screenHeight");
+    QTest::addColumn<QRect>("firstCell");
+    QTest::addColumn<QRect>("lastCellOfRowOne");
+    QTest::addColumn<int>("cellPoints");
+    QTest::addColumn<QRect>("startPanel");
+    QTest::addColumn<QRect>("startButton");
+    QTest::addColumn<QSize>("clientArea");
+    QTest::newRow("500: as designed")
+        << 500 << QRect(32, 32, 22, 20) << QRect(608, 32, 22, 20) << 12 << QRect(216, 199, 390, 218)
+        << QRect(256, 120, 97, 33) << QSize(680, 442);
+    QTest::newRow("750: halves away from zero")
+        << 750 << QRect(48, 48, 33, 30) << QRect(912, 48, 33, 30) << 18 << QRect(324, 299, 585, 327)
+        << QRect(384, 180, 146, 50) << QSize(1020, 663);
+    QTest::newRow("768") << 768 << QRect(49, 49, 34, 31) << QRect(934, 49, 34, 31) << 18
+                         << QRect(332, 306, 599, 335) << QRect(393, 184, 149, 51) << QSize(1044, 679);
+    QTest::newRow("1080") << 1080 << QRect(69, 69, 48, 43) << QRect(1313, 69, 48, 43) << 26
+                          << QRect(467, 430, 842, 471) << QRect(553, 259, 209, 71) << QSize(1469, 955);
+  }
+  void layoutScalesWithTheScreenHeight() {
+    QFETCH(int, screenHeight);
+    QFETCH(QRect, firstCell);
+    QFETCH(QRect, lastCellOfRowOne);
+    QFETCH(int, cellPoints);
+    QFETCH(QRect, startPanel);
+    QFETCH(QRect, startButton);
+    QFETCH(QSize, clientArea);
+    gui.open({}, screenHeight);
+    QCOMPARE(gui.cell(1, 1)->geometry(), firstCell);
+    QCOMPARE(gui.cell(1, 25)->geometry(), lastCellOfRowOne);
+    QCOMPARE(gui.control("Panel1")->geometry(), startPanel);
+    QCOMPARE(gui.control("BitBtn2")->geometry(), startButton);
+    for (const char* ownFont : {"La01", "Lk05", "Label1", "Edit1"}) {
+      QCOMPARE(gui.control(ownFont)->font().pointSize(), cellPoints);
+    }
+    for (const char* windowFont : {"Label2", "Label3", "livello", "livelloItem2", "BitBtn2", "continua"}) {
+      QCOMPARE(gui.control(windowFont)->font().pointSize(), 12);
+    }
+    QWidget* edit1 = gui.edit1();
+    QCOMPARE(edit1->height(), screenHeight == 500 ? 28 : edit1->sizeHint().height());
+
+    // The window opens restored at its design size: a larger layout scrolls.
+    QCOMPARE(gui.control("clientArea")->size(), clientArea);
+    auto* scroller = gui.control<QScrollArea>("scroller");
+    for (const QScrollBar* bar : {scroller->horizontalScrollBar(), scroller->verticalScrollBar()}) {
+      QCOMPARE(bar->maximum() > 0, screenHeight > 500);
+    }
+  }
+
+  void firstTickChangesNothingVisible() {
+    gui.open();
+    auto* timer = gui.control<QTimer>("Timer1");
+    const QList<QWidget*> panels{gui.control("Panel1"), gui.control("calc"), gui.control("Panel2"),
+                                 gui.control("continua")};
+    QList<bool> before;
+    for (QWidget* panel : panels) before.append(panel->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 3000);
+    for (qsizetype i = 0; i < panels.size(); ++i) QCOMPARE(panels[i]->isVisible(), before[i]);
+  }
+
+  void noPictureGoesAtTheTickArmedByTheFirstWrongAnswer() {
+    askSevenTimesOne();
+    auto* timer = gui.control<QTimer>("Timer1");
+    QWidget* panel2 = gui.control("Panel2");
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 3000);  // the tick after start
+
+    gui.answer(QStringLiteral("8"));
+    QVERIFY(panel2->isVisible());
+    const int firstWait = timer->remainingTime();
+    QTest::qWait(200);
+    gui.answer(QStringLiteral("9"));
+    const int secondWait = timer->remainingTime();
+    QVERIFY2(secondWait < firstWait - 100, "a second wrong answer pushed the tick back");
+    gui.answer(QStringLiteral("7"));  // right: the question closes, the tick stays
+    QVERIFY(gui.control("calc")->isHidden());
+    QVERIFY(panel2->isVisible());
+    QVERIFY(timer->remainingTime() <= secondWait);
+    QTRY_VERIFY_WITH_TIMEOUT(panel2->isHidden(), 1500);
+    QVERIFY(!timer->isActive());
+  }
+
+  void informationMessageShowsTheRulesLineByLine() {
+    gui.open();
+    auto* menu = gui.control<QMenuBar>("MainMenu1");
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(gui.control<QAction>("Informazioni1")).center());
+    const QList<MessageBoxRequest> boxes = gui.takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    const QStringList lines{
+        "Programma in versione sperimentale. -  ver. 0.1",
+        "Nel primo rigo bisogna cliccare sul simbolo di una moltiplicazione o divisione",
+        "Poi si decide se eseguire la prima addizione o sottrazione o anche se farne più di una",
+        "E'sempre possibile scegliere di calcolare il risultato finale",
+        "- - - - - - - - - - - - - - - - - - - - - ",
+        "Quorvi - esercizio di aritmetica",
+    };
+    QCOMPARE(boxes[0].text, lines.join(QLatin1Char('\r')));
+    QCOMPARE(boxes[0].title, QStringLiteral("tst_quorvi1"));
+    QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+
+    const auto shown = makeMessageBox(boxes[0], &gui.window());
+    QCOMPARE(shown->text().split(QLatin1Char('\n')), lines);
+    QCOMPARE(shown->standardButtons(), QMessageBox::Ok);
+    QCOMPARE(shown->windowTitle(), QStringLiteral("tst_quorvi1"));
+  }
+
+  void typedAnswerIsJudged_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<Reaction>("reaction");
+    QTest::newRow("empty") << "" << true << Reaction::Nothing;
+    QTest::newRow("letter") << "a" << false << Reaction::Cleared;
+    QTest::newRow("leading blank") << " 7" << true << Reaction::Cleared;
+    QTest::newRow("minus") << "-7" << false << Reaction::Cleared;
+    QTest::newRow("trailing blank") << "7 " << true << Reaction::ErrorBox;
+    QTest::newRow("decimal point") << "7.0" << false << Reaction::ErrorBox;
+    QTest::newRow("comma") << "7,0" << true << Reaction::ErrorBox;
+    QTest::newRow("hexadecimal") << "0x0C" << false << Reaction::ErrorBox;
+    QTest::newRow("overflow") << "99999999999" << true << Reaction::ErrorBox;
+    QTest::newRow("leading zeros") << "007" << false << Reaction::Closed;
+    QTest::newRow("wrong number") << "8" << true << Reaction::NoPicture;
+    QTest::newRow("right number by OK") << "7" << false << Reaction::Closed;
+    QTest::newRow("right number by Enter") << "7" << true << Reaction::Closed;
+  }
+  void typedAnswerIsJudged() {
+    QFETCH(QString, typed);
+    QFETCH(bool, byEnter);
+    QFETCH(Reaction, reaction);
+    askSevenTimesOne();
+    gui.type(typed);
+    QCOMPARE(gui.edit1()->text(), typed);
+    if (byEnter) {
+      gui.pressEnter();
+    } else {
+      gui.click(gui.control("BitBtn1"));
+    }
+
+    const QList<MessageBoxRequest> boxes = gui.takeBoxes();
+    QCOMPARE(boxes.size(), reaction == Reaction::ErrorBox ? 1 : 0);
+    if (reaction == Reaction::ErrorBox) {
+      QCOMPARE(boxes[0].text, "'" + typed + "' is not a valid integer value.");
+      QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+      QCOMPARE(boxes[0].title, QStringLiteral("tst_quorvi1"));
+    }
+    const bool kept = reaction == Reaction::Nothing || reaction == Reaction::ErrorBox;
+    QCOMPARE(gui.edit1()->text(), kept ? typed : QString());
+    QCOMPARE(gui.control("Panel2")->isVisible(), reaction == Reaction::NoPicture);
+    if (reaction == Reaction::NoPicture) QCOMPARE(gui.background(gui.control("Panel2")), toQColor(clBlue));
+    const bool closed = reaction == Reaction::Closed;
+    QCOMPARE(gui.control("calc")->isVisible(), !closed);
+    QCOMPARE(gui.label1(), closed ? QString() : QStringLiteral("7 x 1 ="));
+    QCOMPARE(gui.rowText(2),
+             closed ? QStringLiteral("7 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 =") : QString());
+  }
+
+  void cellsReportPressAndReleaseOfAnyButton() {
+    gui.open(kWorkedExample);
+    chooseLevel(0);
+    QCOMPARE(gui.rowText(1), QStringLiteral("17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 ="));
+
+    // The right button picks an operation as the left one does.
+    CellLabel* times = gui.cell(1, 4);
+    QTest::mousePress(times, Qt::RightButton, {}, times->rect().center());
+    QCOMPARE(gui.background(times), toQColor(clLime));
+    QCOMPARE(gui.label1(), QStringLiteral("3 x 4 ="));
+    QTest::mouseRelease(times, Qt::RightButton, {}, times->rect().center());
+    QCOMPARE(gui.background(times), toQColor(clMoneyGreen));
+
+    // A refused press shows red; released away from the cell, the release still
+    // reaches it; the open question stays.
+    CellLabel* plus = gui.cell(1, 2);
+    QTest::mousePress(plus, Qt::LeftButton, {}, plus->rect().center());
+    QCOMPARE(gui.background(plus), toQColor(clRed));
+    QWidget* clientArea = gui.control("clientArea");
+    QTest::mouseRelease(clientArea, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(gui.background(plus), toQColor(clMoneyGreen));
+    QCOMPARE(gui.label1(), QStringLiteral("3 x 4 ="));
+
+    // Worked and not yet live cells are greyed and ignore every button, and so do hidden ones.
+    gui.answer(QStringLiteral("12"));
+    QCOMPARE(gui.rowText(2), QStringLiteral("17 + 12"));
+    for (CellLabel* ignoring : {times, gui.cell(2, 1), gui.cell(1, 25)}) {
+      for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        const QColor before = gui.background(ignoring);
+        QTest::mousePress(ignoring, button, {}, ignoring->rect().center());
+        QCOMPARE(gui.background(ignoring), before);
+        QVERIFY(gui.control("calc")->isHidden());
+        QTest::mouseRelease(ignoring, button, {}, ignoring->rect().center());
+      }
+    }
+    QVERIFY(!times->isEnabled());
+    QCOMPARE(gui.background(times), toQColor(clCream));
+  }
+
+  void continuaStartsANewExerciseAtTheSameLevel() {
+    Tquorvi1f& w = gui.open(allPlus(0) + allPlus(9));
+    chooseLevel(2);
+    gui.click(gui.cell(1, 24));
+    QCOMPARE(gui.label1(), QStringLiteral("totale ="));
+    gui.answer(QStringLiteral("260"));
+    QCOMPARE(gui.cell(1, 25)->text(), QStringLiteral("260"));
+    QVERIFY(!gui.cell(1, 1)->isEnabled());
+    auto* continua = gui.control<QPushButton>("continua");
+    QVERIFY(continua->isVisible());
+
+    continua->setFocus();  // Enter on a focused button clicks that button
+    gui.pressEnter();
+    QVERIFY(continua->isHidden());
+    QVERIFY(gui.control("Panel1")->isHidden());
+    QCOMPARE(w.state().addRange, kLevelPresets[2].addRange);
+    QCOMPARE(gui.rowText(1), QStringLiteral("49 + 20 + 20 + 20 + 20 + 20 + 20 + 20 + 20 + 20 + 20 + 20 ="));
+    QVERIFY(gui.cell(1, 25)->isHidden());
+    QVERIFY(gui.cell(1, 1)->isEnabled());
+    QCOMPARE(gui.background(gui.cell(1, 1)), toQColor(clMoneyGreen));
+    QVERIFY(gui.random().exhausted());
+  }
+
+  void wholeExercisePlayedWithMouseAndKeyboard() {
+    gui.open(kWorkedExample + allPlus(3));
+    chooseLevel(0);
+    struct Step {
+      int r, c;
+      const char* question;
+      const char* answer;
+    };
+    const Step steps[] = {
+        {1, 8, "20 : 5 =", "4"},   {1, 14, "2 x 3 =", "6"},   {1, 4, "3 x 4 =", "12"},
+        {2, 2, "17 + 12 =", "29"}, {3, 6, "... - 6 =", "25"}, {4, 4, "... + 9 =", "42"},
+        {5, 4, "... + 7 =", "37"},
+    };
+    for (const Step& step : steps) {
+      gui.click(gui.cell(step.r, step.c));
+      QCOMPARE(gui.label1(), QString::fromLatin1(step.question));
+      gui.answer(QString::fromLatin1(step.answer));
+    }
+    QCOMPARE(gui.rowText(2), QStringLiteral("17 + 12 - 4 + 6 - 6 + 8 + 9 - 12 + 7 ="));
+    QCOMPARE(gui.rowText(3), QStringLiteral("29 - 4 + 6 - 6 + 8 + 9 - 12 + 7 ="));
+    QCOMPARE(gui.rowText(4), QStringLiteral("25 + 8 + 9 - 12 + 7 ="));
+    QCOMPARE(gui.rowText(5), QStringLiteral("42 - 12 + 7 = 37"));
+    auto* continua = gui.control<QPushButton>("continua");
+    QVERIFY(continua->isVisible());
+    gui.click(gui.cell(5, 2));  // finished: the board ignores presses
+    QVERIFY(gui.control("calc")->isHidden());
+
+    gui.click(continua);
+    QCOMPARE(gui.rowText(1), QStringLiteral("18 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 ="));
+    for (int r = 2; r <= Board::kRows; ++r) QCOMPARE(gui.rowText(r), QString());
+  }
+};
+
+}  // namespace quorvi::testing
+
+QTEST_MAIN(quorvi::testing::TestQuorvi1)
+#include "tst_quorvi1.moc"

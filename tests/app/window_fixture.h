@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cell_label.h"
+#include "message_box.h"
+#include "model/random_source.h"
+#include "qt_colour.h"
+#include "quorvi1.h"
+#include "radio_group.h"
+
+namespace quorvi::testing {
+
+// Draws for generateExpression: operators first, then the numbers.
+inline std::vector<std::int32_t> draws(std::vector<std::int32_t> operators,
+                                       const std::vector<std::int32_t>& numbers) {
+  operators.insert(operators.end(), numbers.begin(), numbers.end());
+  return operators;
+}
+
+// Every operator "+", every draw of a number 0 but the first one.
+inline std::vector<std::int32_t> allPlus(std::int32_t firstDraw) {
+  std::vector<std::int32_t> numbers(12, 0);
+  numbers[0] = firstDraw;
+  return draws(std::vector<std::int32_t>(11, 0), numbers);
+}
+
+// The real window, shown offscreen, with scripted draws and its modal boxes
+// taken instead of shown: a box nobody took fails the test in cleanup().
+class WindowFixture {
+ public:
+  Tquorvi1f& open(std::vector<std::int32_t> script = {}, int screenHeight = 500) {
+    random_ = std::make_unique<ScriptedRandom>(std::move(script));
+    WindowOptions options;
+    options.screenHeight = screenHeight;
+    options.random = random_.get();
+    options.messageBox = [this](const MessageBoxRequest& request) { boxes_.append(request); };
+    window_ = std::make_unique<Tquorvi1f>(std::move(options));
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    if (!QTest::qWaitForWindowActive(window_.get())) qWarning("window not active");
+    return *window_;
+  }
+
+  // Call from the test class's cleanup().
+  void close() {
+    const QList<MessageBoxRequest> left = takeBoxes();
+    window_.reset();
+    random_.reset();
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("unexpected box: ") + left.value(0).text));
+  }
+
+  QList<MessageBoxRequest> takeBoxes() { return std::exchange(boxes_, {}); }
+  Tquorvi1f& window() { return *window_; }
+  const ScriptedRandom& random() const { return *random_; }
+
+  template <typename T = QWidget>
+  T* control(const char* name) {
+    T* found = window_->findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
+  }
+  CellLabel* cell(int r, int c) { return window_->cellWidget(r, c); }
+  QLineEdit* edit1() { return control<QLineEdit>("Edit1"); }
+  QString label1() { return control<QLabel>("Label1")->text(); }
+  QRadioButton* level(int index) { return control<RadioGroup>("livello")->item(index); }
+
+  // A child's click with the given button: press and release on the widget.
+  void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(widget, button, {}, widget->rect().center());
+  }
+  // A radio item takes a click on its circle or its caption, not on the
+  // empty rest of its grid cell.
+  void choose(QRadioButton* item) {
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(item->height() / 2, item->height() / 2));
+  }
+  // Typed at the keyboard, so they go wherever the focus is.
+  void type(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+  void pressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+  void answer(const QString& keys) {
+    type(keys);
+    pressEnter();
+  }
+
+  // The captions shown in row r, blank-separated, a hidden cell as "_" up to
+  // the last one shown: "17 + 12 - 4 =".
+  QString rowText(int r) {
+    QStringList shown;
+    int last = 0;
+    for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+      const bool visible = !cell(r, c)->isHidden();
+      shown.append(visible ? cell(r, c)->text() : QStringLiteral("_"));
+      if (visible) last = c;
+    }
+    return shown.mid(0, last).join(QLatin1Char(' '));
+  }
+
+  static QColor background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+
+ private:
+  std::unique_ptr<ScriptedRandom> random_;
+  std::unique_ptr<Tquorvi1f> window_;
+  QList<MessageBoxRequest> boxes_;
+};
+
+}  // namespace quorvi::testing
