@@ -30,7 +30,12 @@ void ExerciseHarness::answer(const std::string& text) {
   engine.BitBtn1Click();
 }
 
-std::string ExerciseHarness::rowText(int r) const {
+namespace {
+
+// A row's visible cells, blank-separated, each as `show` writes it; a hidden
+// cell before the last visible one as "_".
+template <typename Show>
+std::string joinRow(const Board& board, int r, Show show) {
   int last = 0;
   for (int c = 1; c <= Board::cellsInRow(r); ++c) {
     if (board.cell(r, c).visible) last = c;
@@ -38,9 +43,16 @@ std::string ExerciseHarness::rowText(int r) const {
   std::string out;
   for (int c = 1; c <= last; ++c) {
     if (!out.empty()) out += ' ';
-    out += board.cell(r, c).visible ? board.cell(r, c).caption : "_";
+    const BoardCell& cell = board.cell(r, c);
+    out += cell.visible ? show(cell) : "_";
   }
   return out;
+}
+
+}  // namespace
+
+std::string ExerciseHarness::rowText(int r) const {
+  return joinRow(board, r, [](const BoardCell& cell) { return cell.caption; });
 }
 
 std::string ExerciseHarness::modelText() const {
@@ -60,25 +72,11 @@ bool ExerciseHarness::live(int r, int c) const {
 }
 
 std::string ExerciseHarness::rowLook(int r) const {
-  int last = 0;
-  for (int c = 1; c <= Board::cellsInRow(r); ++c) {
-    if (board.cell(r, c).visible) last = c;
-  }
-  std::string out;
-  for (int c = 1; c <= last; ++c) {
-    if (!out.empty()) out += ' ';
-    const BoardCell& cell = board.cell(r, c);
-    if (!cell.visible) {
-      out += '_';
-    } else if (cell.enabled && cell.colour == clMoneyGreen) {
-      out += cell.caption;
-    } else if (!cell.enabled && cell.colour == clCream) {
-      out += '(' + cell.caption + ')';
-    } else {
-      out += '?' + cell.caption;
-    }
-  }
-  return out;
+  return joinRow(board, r, [](const BoardCell& cell) -> std::string {
+    if (cell.enabled && cell.colour == clMoneyGreen) return cell.caption;
+    if (!cell.enabled && cell.colour == clCream) return '(' + cell.caption + ')';
+    return '?' + cell.caption;
+  });
 }
 
 std::vector<std::int32_t> operatorDraws(std::string_view symbols) {
