@@ -34,8 +34,8 @@ if has bench_reaction; then
 fi
 if has Quorvi && has empty_window; then
   echo "## Start-up and memory"
-  echo "| platform | measure | Quorvi | empty window | ratio |"
-  echo "|---|---|---|---|---|"
+  echo "| platform | measure | Quorvi | empty window | ratio | empty window + menu | ratio |"
+  echo "|---|---|---|---|---|---|---|"
   for platform in offscreen xvfb; do
     python3 "$root/bench/startup/measure_startup.py" --platform "$platform" --runs "$runs" \
       --quorvi "$dir/src/app/Quorvi" --empty "$dir/bench/empty_window"

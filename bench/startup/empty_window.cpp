@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 
 #include "first_frame_probe.h"
@@ -12,6 +13,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Empty"));
+  // With --menu the window gets a menu bar of one item: the smallest window
+  // that draws text, so it pays for loading fonts as Quorvi does.
+  if (argc > 1 && qstrcmp(argv[1], "--menu") == 0)
+    window.menuBar()->addAction(QStringLiteral("Informazioni"));
   quorvi::FirstFrameProbe::installIfRequested(&window);
   window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   window.showMaximized();

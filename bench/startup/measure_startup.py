@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Start-up time and peak memory of Quorvi against an empty Qt main window.
+"""Start-up time and peak memory of Quorvi against an empty Qt main window,
+and against the same window with a one-item menu bar (the least that loads
+fonts and draws text).
 
 Each run starts one program with QUORVI_FIRST_FRAME_PROBE set; the program
 prints the CLOCK_MONOTONIC time of its first painted maximized frame and
@@ -35,9 +37,10 @@ def start_xvfb():
     sys.exit("could not start Xvfb")
 
 
-def run_once(program, env, limit_s=20):
+def run_once(command, env, limit_s=20):
+    program = command[0]
     start = time.monotonic_ns()
-    proc = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     # A program that never paints must not hang the measurement.
     ready, _, _ = select.select([proc.stdout], [], [], limit_s)
     line = proc.stdout.readline() if ready else ""
@@ -75,15 +78,16 @@ def main():
         config.close()
         env["QT_QPA_PLATFORM"] = f"offscreen:configfile={config.name}"
     try:
-        programs = {"Quorvi": args.quorvi, "empty window": args.empty}
-        for program in programs.values():  # warm the page cache
-            run_once(program, env)
+        programs = {"Quorvi": [args.quorvi], "empty window": [args.empty],
+                    "empty window + menu": [args.empty, "--menu"]}
+        for command in programs.values():  # warm the page cache
+            run_once(command, env)
         times = {name: [] for name in programs}
         rss = {name: [] for name in programs}
         for i in range(args.runs):
             order = list(programs.items()) if i % 2 == 0 else list(reversed(programs.items()))
-            for name, program in order:
-                ms, kib = run_once(program, env)
+            for name, command in order:
+                ms, kib = run_once(command, env)
                 times[name].append(ms)
                 rss[name].append(kib)
     finally:
@@ -94,13 +98,12 @@ def main():
     if args.platform == "offscreen":
         os.unlink(config.name)
 
-    q_ms, e_ms = statistics.median(times["Quorvi"]), statistics.median(times["empty window"])
-    q_kib, e_kib = statistics.median(rss["Quorvi"]), statistics.median(rss["empty window"])
+    q_ms, e_ms, m_ms = (statistics.median(times[name]) for name in programs)
+    q_kib, e_kib, m_kib = (statistics.median(rss[name]) for name in programs)
     print(f"| {args.platform} | start-up to first frame, median of {args.runs} (ms) | "
-          f"{q_ms:.1f} | {e_ms:.1f} | {q_ms / e_ms:.3f} |")
-    print(f"| {args.platform} | peak resident set, median (MiB) | "
-          f"{q_kib / 1024:.1f} | {e_kib / 1024:.1f} | {q_kib / e_kib:.3f} |")
-
+          f"{q_ms:.1f} | {e_ms:.1f} | {q_ms / e_ms:.3f} | {m_ms:.1f} | {q_ms / m_ms:.3f} |")
+    print(f"| {args.platform} | peak resident set, median of {args.runs} (MiB) | "
+          f"{q_kib / 1024:.1f} | {e_kib / 1024:.1f} | {q_kib / e_kib:.3f} | {m_kib / 1024:.1f} | {q_kib / m_kib:.3f} |")
 
 if __name__ == "__main__":
     main()

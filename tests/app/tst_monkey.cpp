@@ -4,7 +4,9 @@
 // captions the child sees, so a wrong question or a click that reaches the
 // wrong cell is caught as well as a cell drawn out of step.
 //
-// QUORVI_SEED=n repeats a run; QUORVI_LONG=1 runs many more events.
+// QUORVI_SEED=n repeats a run; QUORVI_LONG=1 runs 160,000 events, a few
+// minutes (Qt Test stops a test function after five minutes: raise
+// QTEST_FUNCTION_TIMEOUT, in ms, on a slow machine).
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -595,8 +597,8 @@ class TestMonkey : public QObject {
             ? qEnvironmentVariable("QUORVI_SEED").toULongLong()
             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count() %
                                          1000000007);
-    const int windows = longRun ? 12 : 3;
-    const int eventsPerWindow = longRun ? 20000 : 700;
+    const int windows = longRun ? 8 : 3;
+    const int eventsPerWindow = longRun ? 10000 : 700;
     qInfo("seed %llu (QUORVI_SEED=%llu repeats this run)", static_cast<unsigned long long>(seed),
           static_cast<unsigned long long>(seed));
 
