@@ -498,7 +498,11 @@ class TestMonkey : public QObject {
     QString text;
     for (int n = 1 + below(4); n > 0; --n) text.append(kKeys[below(static_cast<int>(kKeys.size()))]);
     note(QStringLiteral("type '%1'").arg(text));
-    QTest::keyClicks(keyTarget(), text);
+    // One key at a time: a blank may click a button and hide it.
+    for (const QChar ch : text) {
+      if (focusOnHiddenWidget()) return;
+      QTest::keyClick(keyTarget(), ch.toLatin1());
+    }
   }
 
   void randomKey() {
