@@ -12,7 +12,8 @@ dir="$root/build-bench"
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 
 wanted=(Quorvi empty_window bench_engine bench_reaction)
-known=$(cmake --build "$dir" --target help | sed -n 's/^\.\.\. \([A-Za-z0-9_]*\).*/\1/p')
+# "... name" (Makefiles) or "name: phony" (Ninja)
+known=$(cmake --build "$dir" --target help | sed -n -e 's/^\.\.\. \([A-Za-z0-9_]*\).*/\1/p' -e 's/^\([A-Za-z0-9_]*\): .*/\1/p')
 targets=()
 for target in "${wanted[@]}"; do
   if grep -qx "$target" <<<"$known"; then targets+=("$target"); else echo "(no target $target: skipped)"; fi
