@@ -4,9 +4,8 @@
 // captions the child sees, so a wrong question or a click that reaches the
 // wrong cell is caught as well as a cell drawn out of step.
 //
-// QUORVI_SEED=n repeats a run; QUORVI_LONG=1 runs 160,000 events, a few
-// minutes (Qt Test stops a test function after five minutes: raise
-// QTEST_FUNCTION_TIMEOUT, in ms, on a slow machine).
+// QUORVI_SEED=n repeats a run; QUORVI_LONG=1 runs 160,000 events, about
+// six minutes.
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -67,6 +66,16 @@ struct Question {
 class TestMonkey : public QObject {
   Q_OBJECT
 
+ public:
+  // Qt Test stops a test function after five minutes; the long run needs
+  // more. The limit is read once the tests start, after this object exists.
+  TestMonkey() {
+    if (qEnvironmentVariableIntValue("QUORVI_LONG") != 0 &&
+        !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+      qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
+  }
+
+ private:
   // --- the window under test -------------------------------------------
   std::unique_ptr<ClockSeededRandom> random_;
   std::unique_ptr<Tquorvi1f> window_;
