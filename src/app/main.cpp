@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "first_frame_probe.h"
 #include "quorvi1.h"
 
 int main(int argc, char* argv[]) {
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
   // Without a window manager nobody honours "maximized": the window is given
   // the screen's free area itself, and with one it is maximized as usual.
   window.setGeometry(window.screen()->availableGeometry());
+  quorvi::FirstFrameProbe::installIfRequested(&window);
   window.showMaximized();
   return app.exec();
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+// Start-up measurement hook, inert unless QUORVI_FIRST_FRAME_PROBE is set.
+//
+// With the variable set, the program prints one line once the maximized
+// window has painted its first frame and then quits:
+//   first-frame <steady-clock ns> maxrss-kib <peak resident KiB>
+// The steady clock is CLOCK_MONOTONIC, the same clock a launcher reads before
+// it starts the process, so the launcher gets process start -> first frame.
+// The same header serves the program and the empty-window baseline, so both
+// are measured by the same rule.
+
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace quorvi {
+
+class FirstFrameProbe final : public QObject {
+ public:
+  static void installIfRequested(QWidget* window) {
+    if (std::getenv("QUORVI_FIRST_FRAME_PROBE") == nullptr) return;
+    auto* probe = new FirstFrameProbe(window);
+    QCoreApplication::instance()->installEventFilter(probe);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!armed_ && event->type() == QEvent::Paint && isInWindow(watched) && window_->isMaximized()) {
+      armed_ = true;
+      // Paint events of one frame are delivered together, then the frame is
+      // flushed; a zero timer runs once the event loop is back, after both.
+      QTimer::singleShot(0, this, &FirstFrameProbe::report);
+    }
+    return false;
+  }
+
+ private:
+  explicit FirstFrameProbe(QWidget* window) : QObject(window), window_(window) {}
+
+  bool isInWindow(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget != nullptr && widget->window() == window_;
+  }
+
+  void report() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("first-frame %lld maxrss-kib %ld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                usage.ru_maxrss);
+    std::fflush(stdout);
+    QCoreApplication::quit();
+  }
+
+  QWidget* window_;
+  bool armed_ = false;
+};
+
+}  // namespace quorvi
