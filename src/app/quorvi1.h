@@ -58,6 +58,7 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   ~Tquorvi1f() override;
 
   const ExerciseState& state() const { return state_; }
+  const Board& board() const { return board_; }
   CellLabel* cellWidget(int r, int c) const { return cells_[r][c]; }
 
  private:
