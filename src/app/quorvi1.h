@@ -38,6 +38,7 @@ class QTimer;
 namespace quorvi {
 
 class CellLabel;
+class KeyboardPlay;
 class RadioGroup;
 
 struct WindowOptions {
@@ -75,6 +76,7 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   void createQuestionPanel();
   void createNoPanel();
   void createStartPanel();
+  void createKeyboardPlay();
   void setKeyboardOrder();
   void fillBoardTables();
   void startExercise();
@@ -123,6 +125,7 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   QTimer* Timer1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
   QAction* Informazioni1 = nullptr;
+  KeyboardPlay* keyboard_ = nullptr;
 };
 
 }  // namespace quorvi
