@@ -10,5 +10,8 @@ int main(int argc, char* argv[]) {
   // the screen's free area itself, and with one it is maximized as usual.
   window.setGeometry(window.screen()->availableGeometry());
   window.showMaximized();
+  // Nor does anybody give it the keyboard: ask for it, as a window manager
+  // would on a new window, so keys and screen readers start on the board.
+  window.activateWindow();
   return app.exec();
 }
