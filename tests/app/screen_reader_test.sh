@@ -12,17 +12,16 @@ if [[ -z "${QUORVI_PRIVATE_BUS:-}" ]]; then
   exec env QUORVI_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
 fi
 
+# shellcheck source-path=SCRIPTDIR source=private_x_server.sh
+source "$here/private_x_server.sh"
 work=$(mktemp -d)
 chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-pids=()
+x_server_pid=""
 finish() {
   set +e
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null
-    wait "${pids[i]}" 2>/dev/null
-  done
+  stop_processes "$x_server_pid"
   rm -rf "$work"
 }
 trap finish EXIT
@@ -34,16 +33,8 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || fail "Xvfb did not start"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-echo "X server on $DISPLAY, session bus $DBUS_SESSION_BUS_ADDRESS"
+start_private_x_server "$work"
+echo "session bus $DBUS_SESSION_BUS_ADDRESS"
 
 # Services started by activation from now on (the accessibility bus, its
 # registry, which sends the reader's keys through XTest) must see this server.
