@@ -181,7 +181,12 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
   FormCreate();
 }
 
-Tquorvi1f::~Tquorvi1f() { board_.setListener({}); }
+// The board and the engine go before the child widgets do: nothing may reach
+// them from a listener or a key filter while the widgets are torn down.
+Tquorvi1f::~Tquorvi1f() {
+  board_.setListener({});
+  qApp->removeEventFilter(keyboard_);
+}
 
 void Tquorvi1f::createCells() {
   const QFont font = windowFont();
@@ -250,12 +255,16 @@ void Tquorvi1f::createKeyboardPlay() {
   KeyboardPlay::Hooks hooks;
   hooks.currentRow = [this] { return int{state_.currentRow}; };
   hooks.cell = [this](int r, int c) { return cells_[r][c]; };
-  hooks.boardOpen = [this] { return calc->isHidden() && continua->isHidden() && Panel1->isHidden(); };
+  hooks.boardOpen = [this] { return boardOpen(); };
   hooks.press = [this](int r, int c) { La01MouseDown(r, c); };
   hooks.release = [this](int r, int c) { La01MouseUp(r, c); };
   keyboard_ = new KeyboardPlay(board_, std::move(hooks), this);
   qApp->installEventFilter(keyboard_);
 }
+
+// An exercise is running and waits for the choice of a cell: no question
+// open, not finished.
+bool Tquorvi1f::boardOpen() const { return Panel1->isHidden() && calc->isHidden() && continua->isHidden(); }
 
 void Tquorvi1f::FormCreate() {
   scaleControls(clientArea, screenHeight_, kDesignScreenHeight);
@@ -285,7 +294,7 @@ void Tquorvi1f::La01MouseUp(int r, int c) { engine_.La01MouseUp(r, c); }
 
 void Tquorvi1f::BitBtn1Click() {
   engine_.BitBtn1Click();
-  if (calc->isHidden() && continua->isHidden()) keyboard_->frameCurrentRow();
+  if (boardOpen()) keyboard_->frameCurrentRow();
 }
 
 void Tquorvi1f::BitBtn2Click() {

@@ -80,6 +80,7 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   void setKeyboardOrder();
   void fillBoardTables();
   void startExercise();
+  bool boardOpen() const;
   void showMessage(QMessageBox::Icon icon, const QString& text);
 
   // WindowPort: what the engine may do to the window.
