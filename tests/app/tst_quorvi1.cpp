@@ -421,6 +421,16 @@ class TestQuorvi1 : public QObject {
     QCOMPARE(gui.background(gui.cell(1, 1)), toQColor(clMoneyGreen));
     QVERIFY(gui.control("calc")->isHidden());
 
+    // Held while the window loses the keyboard: its release will never come
+    // here, so the press ends at once.
+    QTest::keyPress(framedCell(), Qt::Key_Space);
+    QCOMPARE(gui.background(gui.cell(1, 1)), toQColor(clRed));
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(gui.background(gui.cell(1, 1)), toQColor(clMoneyGreen));
+    QApplication::setActiveWindow(&gui.window());
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    QCOMPARE(framedCell(), gui.cell(1, 1));
+
     gui.pressKey(Qt::Key_Left);  // already at the start of the row
     QCOMPARE(framedCell(), gui.cell(1, 1));
     gui.pressKey(Qt::Key_Right);
