@@ -7,9 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 jobs=${TIDY_JOBS:-$(nproc 2>/dev/null || echo 2)}
-# The window in src/app is still being written; it joins this list once it
-# settles (the header filter in .clang-tidy already covers it).
-dirs=(src/model src/board src/steps)
+dirs=(src/model src/board src/steps src/app)
 
 [[ -f "$build/compile_commands.json" ]] ||
   { echo "no compile_commands.json in $build: configure it first (scripts/build.sh)" >&2; exit 1; }

@@ -1,6 +1,7 @@
 #include "cell_label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "qt_colour.h"
 
@@ -13,6 +14,7 @@ CellLabel::CellLabel(int r, int c, const QFont& font, QWidget* parent) : FittedL
   setFont(font);
   setAlignment(Qt::AlignCenter);
   setAutoFillBackground(true);
+  setAccessibleDescription(QStringLiteral("riga %1, colonna %2").arg(r).arg(c));
 }
 
 void CellLabel::showCell(const BoardCell& cell) {
@@ -32,6 +34,19 @@ void CellLabel::mousePressEvent(QMouseEvent* event) {
 void CellLabel::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   emit mouseUp(r_, c_);
+}
+
+void CellLabel::paintEvent(QPaintEvent* event) {
+  FittedLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  constexpr int kFrameWidth = 2;
+  QPainter painter(this);
+  QPen pen(palette().color(QPalette::WindowText), kFrameWidth);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const qreal inset = kFrameWidth / 2.0;
+  painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 }  // namespace quorvi

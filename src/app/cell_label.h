@@ -14,6 +14,11 @@ namespace quorvi {
 // buttons are up, so a release always comes back to the pressed cell; hidden
 // and disabled cells get no mouse events at all, which is what keeps clicks
 // inside the row being worked.
+//
+// A screen reader reads the caption as the cell's name (a label's own) and
+// where the cell stands as its description, "riga 3, colonna 5"; a greyed
+// cell reads as disabled. The cell that holds the keyboard focus draws a
+// dark frame inside its edge (see KeyboardPlay).
 class CellLabel final : public FittedLabel {
   Q_OBJECT
 
@@ -33,6 +38,7 @@ class CellLabel final : public FittedLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   int r_;

@@ -18,7 +18,7 @@ bool canTakeFocus(const QPushButton& button) {
 
 }  // namespace
 
-DefaultButtons::DefaultButtons(QList<QPushButton*> buttons, QObject* parent) : QObject(parent) {
+DefaultButtons::DefaultButtons(const QList<QPushButton*>& buttons, QObject* parent) : QObject(parent) {
   for (QPushButton* button : buttons) buttons_.append(button);
 }
 

@@ -16,7 +16,7 @@ namespace quorvi {
 // alone: an edit box and a radio item pass Enter on.
 class DefaultButtons final : public QObject {
  public:
-  DefaultButtons(QList<QPushButton*> buttons, QObject* parent);
+  DefaultButtons(const QList<QPushButton*>& buttons, QObject* parent);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -17,7 +17,8 @@ void FittedLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     return;
   }
-  QFrame::paintEvent(event);
+  // The frame and background only: the text is drawn below, squeezed.
+  QFrame::paintEvent(event);  // NOLINT(bugprone-parent-virtual-call): QLabel's would draw the text cut off
   // Laid out at its natural width, then squeezed sideways to exactly the
   // label's width: wherever it is aligned, it now fills the label.
   const qreal centre = box.x() + box.width() / 2.0;
@@ -26,8 +27,8 @@ void FittedLabel::paintEvent(QPaintEvent* event) {
   painter.scale(box.width() / needed, 1);
   painter.translate(-centre, 0);
   const QRectF natural(centre - needed / 2, box.y(), needed, box.height());
-  style()->drawItemText(&painter, natural.toAlignedRect(), alignment(), palette(), isEnabled(), text(),
-                        foregroundRole());
+  style()->drawItemText(&painter, natural.toAlignedRect(), static_cast<int>(alignment().toInt()), palette(),
+                        isEnabled(), text(), foregroundRole());
 }
 
 }  // namespace quorvi

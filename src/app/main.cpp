@@ -12,5 +12,8 @@ int main(int argc, char* argv[]) {
   window.setGeometry(window.screen()->availableGeometry());
   quorvi::FirstFrameProbe::installIfRequested(&window);
   window.showMaximized();
+  // Nor does anybody give it the keyboard: ask for it, as a window manager
+  // would on a new window, so keys and screen readers start on the board.
+  window.activateWindow();
   return app.exec();
 }

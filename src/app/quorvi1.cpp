@@ -1,6 +1,7 @@
 #include "quorvi1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "check_mark.h"
 #include "default_buttons.h"
 #include "fitted_label.h"
+#include "keyboard_play.h"
 #include "model/generator.h"
 #include "no_picture.h"
 #include "qt_colour.h"
@@ -58,6 +60,8 @@ struct Texts {
   QString caption = QStringLiteral("Quorvi");
   QString ok = QStringLiteral("OK");
   QString continua = QStringLiteral("continua");
+  QString edit1Name = QStringLiteral("risposta");  // what a screen reader calls the answer box
+  QString panel2Name = QStringLiteral("NO!");
   QString label3 = QStringLiteral("Dopo aver scelto il grado di difficoltà...");
   QString label2 = QStringLiteral("Clicca col mouse sull'operazione da eseguire");
   QString livello = QStringLiteral("Grado di difficoltà");
@@ -164,6 +168,7 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
   connect(continua, &QPushButton::clicked, this, &Tquorvi1f::continuaClick);
   createStartPanel();
   setKeyboardOrder();
+  createKeyboardPlay();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -176,7 +181,12 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
   FormCreate();
 }
 
-Tquorvi1f::~Tquorvi1f() { board_.setListener({}); }
+// The board and the engine go before the child widgets do: nothing may reach
+// them from a listener or a key filter while the widgets are torn down.
+Tquorvi1f::~Tquorvi1f() {
+  board_.setListener({});
+  qApp->removeEventFilter(keyboard_);
+}
 
 void Tquorvi1f::createCells() {
   const QFont font = windowFont();
@@ -199,6 +209,7 @@ void Tquorvi1f::createQuestionPanel() {
   Edit1 = place(new QLineEdit(calc), "Edit1");
   Edit1->setFont(windowFont());
   Edit1->setAlignment(Qt::AlignCenter);
+  Edit1->setAccessibleName(texts().edit1Name);
   BitBtn1 = makeOkButton(calc, "BitBtn1");
   connect(BitBtn1, &QPushButton::clicked, this, &Tquorvi1f::BitBtn1Click);
   calc->hide();
@@ -206,6 +217,7 @@ void Tquorvi1f::createQuestionPanel() {
 
 void Tquorvi1f::createNoPanel() {
   Panel2 = makePanel(clientArea, "Panel2", palette().color(QPalette::Button));
+  Panel2->setAccessibleName(texts().panel2Name);
   // Drawn at its own size from the top-left corner; the panel's colour shows
   // wherever the image area is larger, and what does not fit is cut off.
   Image1 = place(new QLabel(Panel2), "Image1");
@@ -239,6 +251,21 @@ void Tquorvi1f::setKeyboardOrder() {
   livello->item(livello->itemIndex())->setFocus();
 }
 
+void Tquorvi1f::createKeyboardPlay() {
+  KeyboardPlay::Hooks hooks;
+  hooks.currentRow = [this] { return int{state_.currentRow}; };
+  hooks.cell = [this](int r, int c) { return cells_[r][c]; };
+  hooks.boardOpen = [this] { return boardOpen(); };
+  hooks.press = [this](int r, int c) { La01MouseDown(r, c); };
+  hooks.release = [this](int r, int c) { La01MouseUp(r, c); };
+  keyboard_ = new KeyboardPlay(board_, std::move(hooks), this);
+  qApp->installEventFilter(keyboard_);
+}
+
+// An exercise is running and waits for the choice of a cell: no question
+// open, not finished.
+bool Tquorvi1f::boardOpen() const { return Panel1->isHidden() && calc->isHidden() && continua->isHidden(); }
+
 void Tquorvi1f::FormCreate() {
   scaleControls(clientArea, screenHeight_, kDesignScreenHeight);
   clientArea->setFixedSize(scaledSize(kWindowDesign.size(), screenHeight_, kDesignScreenHeight));
@@ -265,7 +292,10 @@ void Tquorvi1f::La01MouseDown(int r, int c) { engine_.La01MouseDown(r, c); }
 
 void Tquorvi1f::La01MouseUp(int r, int c) { engine_.La01MouseUp(r, c); }
 
-void Tquorvi1f::BitBtn1Click() { engine_.BitBtn1Click(); }
+void Tquorvi1f::BitBtn1Click() {
+  engine_.BitBtn1Click();
+  if (boardOpen()) keyboard_->frameCurrentRow();
+}
 
 void Tquorvi1f::BitBtn2Click() {
   applyLevel(state_, livello->itemIndex());
@@ -282,6 +312,7 @@ void Tquorvi1f::continuaClick() {
 void Tquorvi1f::startExercise() {
   resetExercise(state_);
   generateExpression(state_, board_, *random_, internalFault_);
+  keyboard_->startRow();
 }
 
 void Tquorvi1f::Timer1Timer() {
@@ -299,7 +330,11 @@ void Tquorvi1f::showMessage(QMessageBox::Icon icon, const QString& text) {
 
 bool Tquorvi1f::continuaVisible() const { return !continua->isHidden(); }
 
-void Tquorvi1f::showContinua() { continua->show(); }
+// With the focus on it, Enter starts the next exercise.
+void Tquorvi1f::showContinua() {
+  continua->show();
+  continua->setFocus(Qt::OtherFocusReason);
+}
 
 void Tquorvi1f::showCalc() { calc->show(); }
 

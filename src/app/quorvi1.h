@@ -38,6 +38,7 @@ class QTimer;
 namespace quorvi {
 
 class CellLabel;
+class KeyboardPlay;
 class RadioGroup;
 
 struct WindowOptions {
@@ -76,9 +77,11 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   void createQuestionPanel();
   void createNoPanel();
   void createStartPanel();
+  void createKeyboardPlay();
   void setKeyboardOrder();
   void fillBoardTables();
   void startExercise();
+  bool boardOpen() const;
   void showMessage(QMessageBox::Icon icon, const QString& text);
 
   // WindowPort: what the engine may do to the window.
@@ -124,6 +127,7 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   QTimer* Timer1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
   QAction* Informazioni1 = nullptr;
+  KeyboardPlay* keyboard_ = nullptr;
 };
 
 }  // namespace quorvi

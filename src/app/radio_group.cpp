@@ -26,7 +26,8 @@ int RadioGroup::itemIndex() const {
   return -1;
 }
 
-void RadioGroup::setItemIndex(int index) {
+// Not const although only the items change: it changes what the group reads.
+void RadioGroup::setItemIndex(int index) {  // NOLINT(readability-make-member-function-const)
   if (QRadioButton* button = item(index)) button->setChecked(true);
 }
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QFrame>
 #include <QMenuBar>
@@ -26,6 +27,15 @@ std::vector<std::int32_t> operator+(std::vector<std::int32_t> first,
   first.insert(first.end(), second.begin(), second.end());
   return first;
 }
+
+// From Edit1 on: calc, continua, Panel1; the cells are never in it.
+const QStringList kTabOrder{"BitBtn1", "continua", "livelloItem1", "livelloItem2", "livelloItem3", "BitBtn2"};
+
+// The cell that holds the keyboard focus, which Space and Enter would press.
+CellLabel* framedCell() { return qobject_cast<CellLabel*>(QApplication::focusWidget()); }
+
+// The top-left pixel of a cell as drawn: the frame's colour when framed.
+QColor corner(CellLabel* cell) { return cell->grab().toImage().pixelColor(0, 0); }
 
 enum class Reaction { Nothing, Cleared, ErrorBox, NoPicture, Closed };
 
@@ -112,13 +122,7 @@ class TestQuorvi1 : public QObject {
     QCOMPARE(timer->interval(), 1000);
 
     QCOMPARE(QApplication::focusWidget(), gui.level(1));
-    QStringList order;
-    QWidget* edit1 = gui.edit1();
-    for (QWidget* next = edit1->nextInFocusChain(); next != edit1; next = next->nextInFocusChain()) {
-      if (next->focusPolicy() != Qt::NoFocus) order.append(next->objectName());
-    }
-    QCOMPARE(order,
-             (QStringList{"BitBtn1", "continua", "livelloItem1", "livelloItem2", "livelloItem3", "BitBtn2"}));
+    QCOMPARE(gui.tabOrder(), kTabOrder);
   }
 
   void enterAtStartStartsLevelTwoUnlessShiftCtrlOrAltIsHeld() {
@@ -400,6 +404,152 @@ class TestQuorvi1 : public QObject {
     gui.click(continua);
     QCOMPARE(gui.rowText(1), QStringLiteral("18 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 + 5 ="));
     for (int r = 2; r <= Board::kRows; ++r) QCOMPARE(gui.rowText(r), QString());
+  }
+
+  void wholeExercisePlayedFromTheKeyboardAlone() {
+    gui.open(kSevenTimesOne + allPlus(0));
+    gui.pressEnter();  // level "2"
+    QCOMPARE(gui.rowText(1), QStringLiteral("7 x 1 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 ="));
+    QCOMPARE(framedCell(), gui.cell(1, 1));
+    QCOMPARE(corner(gui.cell(1, 1)), gui.cell(1, 1)->palette().color(QPalette::WindowText));
+    QCOMPARE(corner(gui.cell(1, 3)), toQColor(clMoneyGreen));
+
+    // A refused cell is red while the key is down, as while a mouse button is.
+    QTest::keyPress(framedCell(), Qt::Key_Space);
+    QCOMPARE(gui.background(gui.cell(1, 1)), toQColor(clRed));
+    QTest::keyRelease(framedCell(), Qt::Key_Space);
+    QCOMPARE(gui.background(gui.cell(1, 1)), toQColor(clMoneyGreen));
+    QVERIFY(gui.control("calc")->isHidden());
+
+    // Held while the window loses the keyboard: its release will never come
+    // here, so the press ends at once.
+    QTest::keyPress(framedCell(), Qt::Key_Space);
+    QCOMPARE(gui.background(gui.cell(1, 1)), toQColor(clRed));
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(gui.background(gui.cell(1, 1)), toQColor(clMoneyGreen));
+    QApplication::setActiveWindow(&gui.window());
+    QVERIFY(QTest::qWaitForWindowActive(&gui.window()));
+    QCOMPARE(framedCell(), gui.cell(1, 1));
+
+    gui.pressKey(Qt::Key_Left);  // already at the start of the row
+    QCOMPARE(framedCell(), gui.cell(1, 1));
+    gui.pressKey(Qt::Key_Right);
+    QCOMPARE(framedCell(), gui.cell(1, 2));
+    QCOMPARE(corner(gui.cell(1, 1)), toQColor(clMoneyGreen));
+
+    // Accepted: the question opens and takes the focus, and the key's
+    // release, which now comes to the answer box, still ends the press.
+    QTest::keyPress(framedCell(), Qt::Key_Return);
+    QCOMPARE(gui.label1(), QStringLiteral("7 x 1 ="));
+    QCOMPARE(gui.background(gui.cell(1, 2)), toQColor(clLime));
+    QCOMPARE(QApplication::focusWidget(), gui.edit1());
+    QTest::keyPress(gui.edit1(), Qt::Key_Return, {}, -1);
+    QTest::keyRelease(gui.edit1(), Qt::Key_Return);
+    QCOMPARE(gui.background(gui.cell(1, 2)), toQColor(clMoneyGreen));
+    QVERIFY(gui.takeBoxes().isEmpty());
+    QVERIFY(gui.edit1()->text().isEmpty());
+
+    gui.answer(QStringLiteral("7"));
+    QCOMPARE(framedCell(), gui.cell(2, 1));  // row 2 is the current row now
+    gui.pressKey(Qt::Key_Right);
+    gui.pressEnter();
+    QCOMPARE(gui.label1(), QStringLiteral("7 + 10 ="));
+    gui.answer(QStringLiteral("17"));
+    QCOMPARE(gui.rowText(3), QStringLiteral("17 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 ="));
+    QCOMPARE(framedCell(), gui.cell(3, 1));
+
+    gui.pressKey(Qt::Key_End);
+    QCOMPARE(framedCell(), gui.cell(3, 20));
+    gui.pressEnter();
+    QCOMPARE(gui.label1(), QStringLiteral("totale ="));
+    gui.answer(QStringLiteral("107"));
+    QCOMPARE(gui.cell(3, 21)->text(), QStringLiteral("107"));
+    QCOMPARE(QApplication::focusWidget(), gui.control("continua"));
+
+    gui.pressEnter();
+    QCOMPARE(gui.rowText(1), QStringLiteral("30 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 + 10 ="));
+    QCOMPARE(framedCell(), gui.cell(1, 1));
+    QVERIFY(gui.random().exhausted());
+  }
+
+  void keysLeaveTheBoardAloneWhileAQuestionIsOpen() {
+    // Level "1": 17 + 3 x 4 - 20 : 5 + ...; the x is in column 4.
+    gui.open(kWorkedExample);
+    QTest::keyClick(gui.level(1), Qt::Key_Left);  // moves the choice to "1"
+    QCOMPARE(gui.control<RadioGroup>("livello")->itemIndex(), 0);
+    gui.pressEnter();
+    QCOMPARE(gui.tabOrder(), kTabOrder);
+    for (int i = 0; i < 3; ++i) gui.pressKey(Qt::Key_Right);
+    QCOMPARE(framedCell(), gui.cell(1, 4));
+    gui.pressEnter();
+    QCOMPARE(gui.label1(), QStringLiteral("3 x 4 ="));
+
+    // Arrows, Home, Space: all the answer box's.
+    gui.type(QStringLiteral("12"));
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home}) {
+      gui.pressKey(key);
+      QCOMPARE(QApplication::focusWidget(), gui.edit1());
+    }
+    gui.pressKey(Qt::Key_Space);
+    QCOMPARE(gui.edit1()->text(), QStringLiteral(" 12"));
+    QCOMPARE(gui.background(gui.cell(1, 4)), toQColor(clMoneyGreen));
+    QCOMPARE(gui.label1(), QStringLiteral("3 x 4 ="));
+
+    // Enter on the focused OK button clicks it; the board takes the focus back.
+    gui.edit1()->setText(QStringLiteral("12"));
+    gui.pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), gui.control("BitBtn1"));
+    gui.pressEnter();
+    QVERIFY(gui.control("calc")->isHidden());
+    QCOMPARE(gui.rowText(2), QStringLiteral("17 + 12"));
+    QCOMPARE(framedCell(), gui.cell(1, 6));  // 3 x 4 greyed: the nearest live cell
+    QCOMPARE(gui.tabOrder(), kTabOrder);
+
+    // A press with Shift, Ctrl or Alt is no press; Up and Down stay put.
+    for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+      QTest::keyClick(framedCell(), Qt::Key_Space, modifier);
+      QTest::keyClick(framedCell(), Qt::Key_Right, modifier);
+    }
+    gui.pressKey(Qt::Key_Up);
+    gui.pressKey(Qt::Key_Down);
+    QCOMPARE(framedCell(), gui.cell(1, 6));
+    QVERIFY(gui.control("calc")->isHidden());
+    QCOMPARE(gui.background(gui.cell(1, 6)), toQColor(clMoneyGreen));
+  }
+
+  void screenReaderReadsCellsByCaptionAndPlace() {
+    auto read = [](QObject* object, QAccessible::Text text) {
+      QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(object);
+      return shown ? shown->text(text) : QStringLiteral("(none)");
+    };
+
+    gui.open(kWorkedExample);
+    QCOMPARE(read(gui.control("Label3"), QAccessible::Name),
+             QStringLiteral("Dopo aver scelto il grado di difficoltà..."));
+    QCOMPARE(read(gui.control("BitBtn2"), QAccessible::Name), QStringLiteral("OK"));
+    QCOMPARE(read(gui.level(0), QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(read(gui.edit1(), QAccessible::Name), QStringLiteral("risposta"));
+    QCOMPARE(read(gui.control("Panel2"), QAccessible::Name), QStringLiteral("NO!"));
+    chooseLevel(0);
+
+    CellLabel* times = gui.cell(1, 4);
+    QCOMPARE(read(times, QAccessible::Name), QStringLiteral("x"));
+    QCOMPARE(read(times, QAccessible::Description), QStringLiteral("riga 1, colonna 4"));
+    QCOMPARE(read(gui.cell(11, 5), QAccessible::Description), QStringLiteral("riga 11, colonna 5"));
+    QCOMPARE(read(gui.cell(1, 25), QAccessible::Description), QStringLiteral("riga 1, colonna 25"));
+
+    // The framed cell is the focused one for a screen reader too.
+    gui.pressKey(Qt::Key_Right);
+    QVERIFY(QAccessible::queryAccessibleInterface(gui.cell(1, 2))->state().focused);
+    QVERIFY(!QAccessible::queryAccessibleInterface(gui.cell(1, 1))->state().focused);
+
+    gui.click(times);
+    QCOMPARE(read(gui.control("Label1"), QAccessible::Name), QStringLiteral("3 x 4 ="));
+    gui.answer(QStringLiteral("12"));
+    CellLabel* product = gui.cell(2, 3);
+    QCOMPARE(read(product, QAccessible::Name), QStringLiteral("12"));
+    QVERIFY(QAccessible::queryAccessibleInterface(times)->state().disabled);
+    QVERIFY(!QAccessible::queryAccessibleInterface(gui.cell(1, 6))->state().disabled);
   }
 };
 

@@ -85,7 +85,8 @@ class WindowFixture {
   }
   // Typed at the keyboard, so they go wherever the focus is.
   void type(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
-  void pressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+  void pressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  void pressEnter() { pressKey(Qt::Key_Return); }
   void answer(const QString& keys) {
     type(keys);
     pressEnter();
@@ -105,6 +106,17 @@ class WindowFixture {
   }
 
   static QColor background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+
+  // The controls that Tab visits, from Edit1 round the window: the hidden
+  // ones too, since the chain itself does not change when they show.
+  QStringList tabOrder() {
+    QStringList order;
+    QWidget* edit1 = this->edit1();
+    for (QWidget* next = edit1->nextInFocusChain(); next != edit1; next = next->nextInFocusChain()) {
+      if (next->focusPolicy() != Qt::NoFocus) order.append(next->objectName());
+    }
+    return order;
+  }
 
  private:
   std::unique_ptr<ScriptedRandom> random_;

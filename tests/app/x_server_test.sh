@@ -7,15 +7,14 @@ set -euo pipefail
 program=$1
 shot=$2
 
+# shellcheck source-path=SCRIPTDIR source=private_x_server.sh
+source "$(dirname "$0")/private_x_server.sh"
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
 finish() {
   set +e
-  for pid in $app_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  done
+  stop_processes "$app_pid" "$xvfb_pid"
   rm -rf "$work"
 }
 trap finish EXIT
@@ -24,17 +23,8 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-echo "X server on $DISPLAY"
+start_private_x_server "$work"
+xvfb_pid=$x_server_pid
 
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app_pid=$!

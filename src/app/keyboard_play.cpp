@@ -1,0 +1,89 @@
+#include "keyboard_play.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "cell_label.h"
+
+namespace quorvi {
+namespace {
+
+bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool plain(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
+
+}  // namespace
+
+KeyboardPlay::KeyboardPlay(const Board& board, Hooks hooks, QWidget* window)
+    : QObject(window), board_(board), hooks_(std::move(hooks)), window_(window) {}
+
+void KeyboardPlay::startRow() {
+  cursor_ = {};
+  frameCurrentRow();
+}
+
+void KeyboardPlay::frameCurrentRow() {
+  cursor_ = settleCursor(board_, hooks_.currentRow(), cursor_);
+  if (cursor_.column != 0) frame(cursor_.column);
+}
+
+void KeyboardPlay::frame(int column) {
+  cursor_.column = column;
+  hooks_.cell(cursor_.row, column)->setFocus(Qt::OtherFocusReason);
+}
+
+bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::WindowDeactivate && watched == window_ && held_) {
+    releaseHeldKey();  // its release would go to another window
+  } else if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (held_ && key.key() == held_->key) {
+      // Wherever it lands, the held key's repeats and release belong to the
+      // cell it pressed: a repeat must not type into the answer box.
+      if (type == QEvent::KeyRelease && !key.isAutoRepeat()) releaseHeldKey();
+      return true;
+    }
+    auto* cell = qobject_cast<CellLabel*>(watched);
+    if (type == QEvent::KeyPress && cell && cell->window() == window_ && hooks_.boardOpen()) {
+      return cellKey(*cell, key);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+bool KeyboardPlay::cellKey(const CellLabel& cell, const QKeyEvent& key) {
+  if (!plain(key)) return false;
+  cursor_ = {cell.row(), cell.column()};
+  const int r = cursor_.row;
+  switch (key.key()) {
+    case Qt::Key_Left:
+      frame(stepChoosable(board_, r, cursor_.column, -1));
+      return true;
+    case Qt::Key_Right:
+      frame(stepChoosable(board_, r, cursor_.column, +1));
+      return true;
+    case Qt::Key_Home:
+      frame(nearestChoosable(board_, r, 1));
+      return true;
+    case Qt::Key_End:
+      frame(nearestChoosable(board_, r, Board::cellsInRow(r)));
+      return true;
+    default:
+      break;
+  }
+  if (!isPressKey(key.key())) return false;
+  if (!key.isAutoRepeat()) {
+    held_ = HeldKey{key.key(), r, cursor_.column};
+    hooks_.press(r, cursor_.column);
+  }
+  return true;
+}
+
+void KeyboardPlay::releaseHeldKey() {
+  const HeldKey held = *held_;
+  held_.reset();
+  hooks_.release(held.r, held.c);
+}
+
+}  // namespace quorvi

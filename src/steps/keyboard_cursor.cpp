@@ -1,0 +1,35 @@
+#include "steps/keyboard_cursor.h"
+
+#include <cstdlib>
+
+namespace quorvi {
+
+bool isChoosable(const Board& board, int r, int c) {
+  if (!Board::contains(r, c)) return false;
+  const BoardCell& cell = board.cell(r, c);
+  return cell.visible && cell.enabled;
+}
+
+int stepChoosable(const Board& board, int r, int c, int step) {
+  for (int next = c + step; Board::contains(r, next); next += step) {
+    if (isChoosable(board, r, next)) return next;
+  }
+  return c;
+}
+
+int nearestChoosable(const Board& board, int r, int c) {
+  if (r < 1 || r > Board::kRows) return 0;
+  int best = 0;
+  for (int candidate = 1; candidate <= Board::cellsInRow(r); ++candidate) {
+    if (!isChoosable(board, r, candidate)) continue;
+    if (best == 0 || std::abs(candidate - c) < std::abs(best - c)) best = candidate;
+  }
+  return best;
+}
+
+KeyboardCursor settleCursor(const Board& board, int currentRow, KeyboardCursor cursor) {
+  const int from = cursor.row == currentRow ? cursor.column : 1;
+  return {currentRow, nearestChoosable(board, currentRow, from)};
+}
+
+}  // namespace quorvi

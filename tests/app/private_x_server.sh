@@ -1,0 +1,33 @@
+# shellcheck shell=bash
+# Sourced by the tests that run the real program on an X server of their own.
+#
+# stop_processes PID...: ends each of them, in the order given, and waits
+# for it; a pid already gone or empty is skipped.
+stop_processes() {
+  local pid
+  for pid in "$@"; do
+    [[ -n "$pid" ]] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+}
+
+# start_private_x_server WORK: starts Xvfb with one 1366 x 768 screen on a
+# display it picks itself (free by construction), waits until it is up and
+# exports DISPLAY. Its pid is left in x_server_pid for the caller's cleanup;
+# its log is WORK/xvfb.log. Calls the caller's fail on a failed start.
+start_private_x_server() {
+  local work=$1
+  # Xvfb writes the number of the display it took to fd 3.
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # shellcheck disable=SC2034 # read by the caller
+  x_server_pid=$!
+  for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+  done
+  [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
+  echo "X server on $DISPLAY"
+}

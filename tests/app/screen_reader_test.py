@@ -1,0 +1,224 @@
+#!/usr/bin/python3
+"""What a screen reader finds in Quorvi, through AT-SPI only.
+
+Usage: screen_reader_test.py QUORVI LOG. The program is started here, after
+the reader has asked for its events: a program learns at start-up which
+events anybody listens to.
+
+Starts an exercise by the OK button's action, reads row 1 cell by cell
+(caption as name, "riga r, colonna c" as description), works one step with
+keys sent through the AT-SPI registry (arrows to an operator, Enter, the
+digits of the answer, Enter) and checks what the tree shows afterwards: the
+worked operator disabled, the answer written into row 2, the name changes
+and focus moves announced as events.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 20.0
+PLACE = re.compile(r"^riga (\d+), colonna (\d+)$")
+OPERATORS = {"+", "-", "x", ":"}
+KEYSYMS = {"Right": 0xFF53, "Return": 0xFF0D, **{str(d): 0x30 + d for d in range(10)}}
+
+events = []
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump(seconds=0.0):
+    """Lets queued AT-SPI events arrive, for at least `seconds`."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(what, probe):
+    """Polls probe() until it returns something true, or fails after TIMEOUT."""
+    end = time.monotonic() + TIMEOUT
+    while time.monotonic() < end:
+        pump()
+        try:
+            found = probe()
+        except Exception:  # the tree changes under us while it is being built
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    fail("timed out waiting for " + what)
+
+
+def states(node):
+    return node.getState()
+
+
+def showing(node):
+    return states(node).contains(pyatspi.STATE_SHOWING)
+
+
+def enabled(node):
+    return states(node).contains(pyatspi.STATE_ENABLED)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "Quorvi":
+            return app
+    return None
+
+
+def cells(app):
+    """Every cell of the board: {(r, c): node}."""
+    found = {}
+    for node in pyatspi.findAllDescendants(app, lambda n: PLACE.match(n.description or "")):
+        r, c = map(int, PLACE.match(node.description).groups())
+        found[(r, c)] = node
+    return found
+
+
+def row(board, r):
+    """The shown cells of row r as [(column, caption, node)], left to right."""
+    return sorted((c, node.name, node) for (rr, c), node in board.items() if rr == r and showing(node))
+
+
+def press_button(app, name):
+    for node in pyatspi.findAllDescendants(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON):
+        if node.name == name and showing(node):
+            action = node.queryAction()
+            for i in range(action.nActions):
+                if action.getName(i).lower() in ("press", "click", "activate"):
+                    action.doAction(i)
+                    return
+            fail("button %r offers no press action: %r" % (name, [action.getName(i) for i in range(action.nActions)]))
+    fail("no shown button %r" % name)
+
+
+def key(name):
+    pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
+    pump(0.05)
+
+
+def record(event):
+    events.append((event.type, event.source.name if event.source else None, event.source.description if event.source else None))
+
+
+def focused_cell(app):
+    for node in cells(app).values():
+        if states(node).contains(pyatspi.STATE_FOCUSED):
+            return node.description
+    return None
+
+
+def check_row_one(entries):
+    columns = [c for c, _, _ in entries]
+    if columns != list(range(1, 25)):
+        fail("row 1 shows columns %s, expected 1 to 24" % columns)
+    captions = [name for _, name, _ in entries]
+    for c, caption in enumerate(captions, start=1):
+        if c == 24:
+            ok = caption == "="
+        elif c % 2:
+            ok = re.fullmatch(r"[0-9]+", caption or "") is not None
+        else:
+            ok = caption in OPERATORS
+        if not ok:
+            fail("row 1, column %d reads %r: not an expression: %s" % (c, caption, " ".join(captions)))
+    return captions
+
+
+def answer_for(captions):
+    """The operator column a press accepts first, and the right answer to it."""
+    for c in range(2, 24, 2):
+        if captions[c - 1] in ("x", ":"):
+            a, b = int(captions[c - 2]), int(captions[c])
+            return c, a * b if captions[c - 1] == "x" else a // b
+    a, b = int(captions[0]), int(captions[2])
+    return 2, a + b if captions[1] == "+" else a - b
+
+
+def main():
+    for kind in ("object:property-change:accessible-name", "object:state-changed:focused"):
+        pyatspi.Registry.registerEventListener(record, kind)
+    pump(0.2)
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    with open(sys.argv[2], "wb") as log:
+        program = subprocess.Popen([sys.argv[1]], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+    try:
+        read(program)
+    finally:
+        program.terminate()
+        program.wait(10)
+
+
+def read(program):
+    app = wait_for('the application "Quorvi"', application)
+    print("found application %r" % app.name)
+    board = wait_for("165 cells", lambda: (lambda b: b if len(b) == 165 else None)(cells(app)))
+    answer_box = pyatspi.findDescendant(app, lambda n: n.name == "risposta")
+    if answer_box is None or answer_box.getRole() != pyatspi.ROLE_TEXT:
+        fail('no text box named "risposta"')
+    if pyatspi.findDescendant(app, lambda n: n.name == "NO!") is None:
+        fail('no "NO!" panel')
+    for label in ("Dopo aver scelto il grado di difficoltà...", "Clicca col mouse sull'operazione da eseguire"):
+        if pyatspi.findDescendant(app, lambda n, label=label: n.name == label and showing(n)) is None:
+            fail("no shown label %r" % label)
+
+    press_button(app, "OK")
+    entries = wait_for("row 1 on screen", lambda: (lambda e: e if len(e) >= 24 else None)(row(board, 1)))
+    captions = check_row_one(entries)
+    print("row 1: " + " ".join(captions))
+    if not all(enabled(node) for _, _, node in entries):
+        fail("a cell of row 1 reads as disabled before any step")
+    if not showing(board[(1, 1)]) or showing(board[(1, 25)]) or row(board, 2):
+        fail("only row 1 up to its '=' should be shown")
+
+    # The frame starts on the first cell; the tree knows which cell has the focus.
+    wait_for("the focus on the first cell", lambda: focused_cell(app) == "riga 1, colonna 1")
+    column, result = answer_for(captions)
+    for _ in range(column - 1):
+        key("Right")
+    wait_for("the focus on column %d" % column, lambda: focused_cell(app) == "riga 1, colonna %d" % column)
+    key("Return")
+    wait_for("the answer box shown", lambda: showing(answer_box))
+    question = "%s %s %s =" % (captions[column - 2], captions[column - 1], captions[column])
+    if pyatspi.findDescendant(app, lambda n: n.name == question and showing(n)) is None:
+        fail("the question %r is not read" % question)
+    for digit in str(result):
+        key(digit)
+    wait_for("the answer typed", lambda: answer_box.queryText().getText(0, -1) == str(result))
+    key("Return")
+    wait_for("the question closed", lambda: not showing(answer_box))
+    print("worked %s %d" % (question, result))
+
+    worked = board[(1, column)]
+    if enabled(worked):
+        fail("the worked operator still reads as enabled")
+    wait_for("the result in row 2", lambda: [n for c, name, n in row(board, 2) if name == str(result)])
+    pump(0.5)
+    name_events = [e for e in events if e[0].startswith("object:property-change:accessible-name")]
+    if not any(name == str(result) and PLACE.match(place or "") and place.startswith("riga 2,") for _, name, place in name_events):
+        fail("no name change announced for row 2's new %s: %s" % (result, name_events[-5:]))
+    focus_events = [e for e in events if e[0].startswith("object:state-changed:focused")]
+    if not any(place == "riga 1, colonna %d" % column for _, _, place in focus_events):
+        fail("no focus change announced for column %d: %s" % (column, focus_events[-5:]))
+    if program.poll() is not None:
+        fail("the program ended with %s" % program.returncode)
+    print("PASS: %d cells, row 1 read, one step worked; %d name and %d focus events" % (len(board), len(name_events), len(focus_events)))
+
+
+if __name__ == "__main__":
+    main()
