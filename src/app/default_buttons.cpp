@@ -23,7 +23,10 @@ DefaultButtons::DefaultButtons(const QList<QPushButton*>& buttons, QObject* pare
 }
 
 QPushButton* DefaultButtons::target() const {
-  if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget())) return focused;
+  // A button hidden while it had the focus may keep it; Enter must not click
+  // a button the child cannot see.
+  auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  if (focused && canTakeFocus(*focused)) return focused;
   for (const QPointer<QPushButton>& button : buttons_) {
     if (button && canTakeFocus(*button)) return button;
   }

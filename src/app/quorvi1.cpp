@@ -221,7 +221,8 @@ void Tquorvi1f::createNoPanel() {
   // Drawn at its own size from the top-left corner; the panel's colour shows
   // wherever the image area is larger, and what does not fit is cut off.
   Image1 = place(new QLabel(Panel2), "Image1");
-  Image1->setPixmap(QPixmap::fromImage(noPicture()));
+  // The picture is drawn the first time a wrong answer shows it: many runs
+  // never need it, and start-up should not pay for it.
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Panel2->hide();
 }
@@ -352,7 +353,10 @@ void Tquorvi1f::focusEdit1() { Edit1->setFocus(); }
 
 void Tquorvi1f::setPanel2Color(TColor colour) { paint(Panel2, toQColor(colour)); }
 
-void Tquorvi1f::showPanel2() { Panel2->show(); }
+void Tquorvi1f::showPanel2() {
+  if (Image1->pixmap().isNull()) Image1->setPixmap(QPixmap::fromImage(noPicture()));
+  Panel2->show();
+}
 
 // QTimer::start() would restart a running timer and push its tick back.
 void Tquorvi1f::enableTimer1() {

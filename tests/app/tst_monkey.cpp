@@ -397,19 +397,27 @@ class TestMonkey : public QObject {
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool chance(int percent) { return below(100) < percent; }
 
-  // A button hidden while it had the focus keeps it when nothing else can
-  // take it (continua after its click, BitBtn2 after the start), and Enter
-  // or Space then click that hidden button: enterAfterContinuaStartsNoOther
-  // Exercise shows it. Until that is fixed no key is sent in that case, so
-  // the run looks for other faults.
-  bool focusOnHiddenWidget() const {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus && !focus->isVisible();
-  }
-
   QWidget* keyTarget() const {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus : window_.get();
+  }
+
+  // A key to whatever has the focus. Space or Enter on the framed cell while
+  // the board waits for a choice is that cell's press and release, checked
+  // as a mouse press is: the key going down is the press.
+  void sendKey(Qt::Key key) {
+    auto* cell = qobject_cast<CellLabel*>(QApplication::focusWidget());
+    const bool pressKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool pressesCell = cell && pressKey && started_ && calc_->isHidden() && continua_->isHidden();
+    QWidget* target = keyTarget();
+    if (pressesCell) {
+      beforePress_ = window_->state();
+      colourBeforePress_ = window_->board().cell(cell->row(), cell->column()).colour;
+      continuaBeforePress_ = false;
+    }
+    QTest::keyPress(target, key);
+    if (pressesCell) afterPress(cell->row(), cell->column());
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(), key);
   }
 
   Qt::MouseButton anyButton() {
@@ -502,26 +510,27 @@ class TestMonkey : public QObject {
   }
 
   void randomText() {
-    if (focusOnHiddenWidget()) return;
     static const QString kKeys = QStringLiteral("0123456789012345678901234abcxyz -.");
     QString text;
     for (int n = 1 + below(4); n > 0; --n) text.append(kKeys[below(static_cast<int>(kKeys.size()))]);
     note(QStringLiteral("type '%1'").arg(text));
     // One key at a time: a blank may click a button and hide it.
     for (const QChar ch : text) {
-      if (focusOnHiddenWidget()) return;
-      QTest::keyClick(keyTarget(), ch.toLatin1());
+      if (ch == QLatin1Char(' ')) {
+        sendKey(Qt::Key_Space);
+      } else {
+        QTest::keyClick(keyTarget(), ch.toLatin1());
+      }
     }
   }
 
   void randomKey() {
-    if (focusOnHiddenWidget()) return;
     static constexpr Qt::Key kKeys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Backspace, Qt::Key_Escape,
                                         Qt::Key_Space,  Qt::Key_Delete,  Qt::Key_Left,      Qt::Key_Right,
                                         Qt::Key_Return, Qt::Key_Enter,   Qt::Key_Up,        Qt::Key_Down};
     const Qt::Key key = kKeys[below(std::size(kKeys))];
     note(QStringLiteral("key %1").arg(int(key), 0, 16));
-    QTest::keyClick(keyTarget(), key);
+    sendKey(key);
   }
 
   void clickMenu() {
@@ -552,9 +561,8 @@ class TestMonkey : public QObject {
     } else if (roll < 86) {
       randomText();
     } else if (roll < 90) {
-      if (focusOnHiddenWidget()) return disagreement();
       note(QStringLiteral("Return"));
-      QTest::keyClick(keyTarget(), Qt::Key_Return);
+      sendKey(Qt::Key_Return);
     } else if (roll < 96) {
       randomKey();
     } else if (roll < 97) {
@@ -567,7 +575,7 @@ class TestMonkey : public QObject {
   }
 
  private slots:
-  // After continua the button is hidden but keeps the focus; Enter must not
+  // After continua the button is hidden; Enter must not click it again and
   // start yet another exercise behind the child's back.
   void enterAfterContinuaStartsNoOtherExercise() {
     openWindow(7, 500);
@@ -584,9 +592,7 @@ class TestMonkey : public QObject {
     const auto kinds = window_->state().opKind;
 
     QTest::keyClick(keyTarget(), Qt::Key_Return);
-    QEXPECT_FAIL("", "the hidden continua keeps the focus and Enter clicks it", Continue);
     QVERIFY(operands == window_->state().operand && kinds == window_->state().opKind);
-    QEXPECT_FAIL("", "the hidden continua keeps the focus and Enter clicks it", Continue);
     QCOMPARE(restarts_, 1);
   }
 

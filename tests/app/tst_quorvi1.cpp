@@ -109,7 +109,6 @@ class TestQuorvi1 : public QObject {
     }
     QCOMPARE(gui.control<QPushButton>("continua")->text(), QStringLiteral("continua"));
     auto* image1 = gui.control<QLabel>("Image1");
-    QCOMPARE(image1->pixmap().size(), QSize(119, 110));
     QCOMPARE(image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QVERIFY(!image1->hasScaledContents());
     auto* information = gui.control<QAction>("Informazioni1");
@@ -225,6 +224,7 @@ class TestQuorvi1 : public QObject {
 
     gui.answer(QStringLiteral("8"));
     QVERIFY(panel2->isVisible());
+    QCOMPARE(gui.control<QLabel>("Image1")->pixmap().size(), QSize(119, 110));
     const int firstWait = timer->remainingTime();
     QTest::qWait(200);
     gui.answer(QStringLiteral("9"));
