@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth x11-apps imagemagick
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-audio-plugins python3-speechd espeak-ng xdotool locales
   desktop-file-utils appstream dpkg-dev file x11-utils
   clang-format-14 clang-tidy-14
   clang libclang-rt-14-dev

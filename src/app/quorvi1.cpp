@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include "accessibility.h"
 #include "cell_label.h"
 #include "check_mark.h"
 #include "default_buttons.h"
@@ -128,6 +129,7 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
                                              : QGuiApplication::primaryScreen()->geometry().height()),
       random_(options.random),
       messageBox_(std::move(options.messageBox)) {
+  installAccessibility();
   if (!messageBox_) messageBox_ = [this](const MessageBoxRequest& request) { execMessageBox(request, this); };
 
   setObjectName(QStringLiteral("quorvi1f"));
@@ -173,6 +175,8 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
   Timer1->start();
 
   installEventFilter(new DefaultButtons({BitBtn1, BitBtn2}, this));
+  announcer_ = new Announcer(this);
+  speech_ = std::make_unique<ExerciseSpeech>(board_, *announcer_, *Edit1);
 
   FormCreate();
 }
@@ -233,6 +237,9 @@ void Tquorvi1f::createStartPanel() {
   livello = new RadioGroup(QStringLiteral("livello"), texts().livello, texts().levels, kLevelColumns, Panel1);
   livello->setGeometry(design("livello"));
   livello->setItemIndex(kStartLevel);
+  // Read with the level that has the focus; a panel's description is not.
+  for (int i = 0; i < livello->count(); ++i)
+    livello->item(i)->setAccessibleDescription(keyboardInstructions());
   BitBtn2 = makeOkButton(Panel1, "BitBtn2");
   connect(BitBtn2, &QPushButton::clicked, this, &Tquorvi1f::BitBtn2Click);
 }
@@ -351,6 +358,18 @@ void Tquorvi1f::showPanel2() {
 void Tquorvi1f::enableTimer1() {
   if (!Timer1->isActive()) Timer1->start();
 }
+
+void Tquorvi1f::exerciseStarted() { speech_->exerciseStarted(); }
+
+void Tquorvi1f::questionAsked(const Question& question) { speech_->questionAsked(question); }
+
+void Tquorvi1f::wrongAnswer() { speech_->wrongAnswer(); }
+
+void Tquorvi1f::choiceRefused(Refusal why) { speech_->choiceRefused(why); }
+
+void Tquorvi1f::rowStarted(int row) { speech_->rowStarted(row); }
+
+void Tquorvi1f::exerciseFinished(std::int32_t result) { speech_->exerciseFinished(result); }
 
 void Tquorvi1f::showConversionError(const std::string& message) {
   showMessage(QMessageBox::Critical, QString::fromStdString(message));

@@ -40,6 +40,8 @@ class QTimer;
 
 namespace quorvi {
 
+class Announcer;
+class ExerciseSpeech;
 class CellLabel;
 class KeyboardPlay;
 class RadioGroup;
@@ -99,6 +101,13 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   void showPanel2() override;
   void enableTimer1() override;
   void showConversionError(const std::string& message) override;
+  // Its moments, for a screen reader.
+  void exerciseStarted() override;
+  void questionAsked(const Question& question) override;
+  void wrongAnswer() override;
+  void choiceRefused(Refusal why) override;
+  void rowStarted(int row) override;
+  void exerciseFinished(std::int32_t result) override;
 
   ExerciseState state_;
   Board board_;
@@ -132,6 +141,8 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   QMenuBar* MainMenu1 = nullptr;
   QAction* Informazioni1 = nullptr;
   KeyboardPlay* keyboard_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  std::unique_ptr<ExerciseSpeech> speech_;
 };
 
 }  // namespace quorvi

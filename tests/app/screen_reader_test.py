@@ -6,7 +6,8 @@ the reader has asked for its events: a program learns at start-up which
 events anybody listens to.
 
 Starts an exercise by the OK button's action, reads row 1 cell by cell
-(caption as name, "riga r, colonna c" as description), works one step with
+(caption as name, an operator as its sign, "riga r, colonna c" as
+description), works one step with
 keys sent through the AT-SPI registry (arrows to an operator, Enter, the
 digits of the answer, Enter) and checks what the tree shows afterwards: the
 worked operator disabled, the answer written into row 2, the name changes
@@ -23,7 +24,10 @@ from gi.repository import GLib
 
 TIMEOUT = 20.0
 PLACE = re.compile(r"^riga (\d+), colonna (\d+)$")
-OPERATORS = {"+", "-", "x", ":"}
+# Operators read as their mathematical signs: "-" is U+2212, "x" is "×",
+# ":" is "÷".
+OPERATORS = {"+", "\u2212", "\u00d7", "\u00f7"}
+CAPTION = {"+": "+", "\u2212": "-", "\u00d7": "x", "\u00f7": ":"}
 KEYSYMS = {"Right": 0xFF53, "Return": 0xFF0D, **{str(d): 0x30 + d for d in range(10)}}
 
 events = []
@@ -143,9 +147,9 @@ def check_row_one(entries):
 def answer_for(captions):
     """The operator column a press accepts first, and the right answer to it."""
     for c in range(2, 24, 2):
-        if captions[c - 1] in ("x", ":"):
+        if captions[c - 1] in ("\u00d7", "\u00f7"):
             a, b = int(captions[c - 2]), int(captions[c])
-            return c, a * b if captions[c - 1] == "x" else a // b
+            return c, a * b if captions[c - 1] == "\u00d7" else a // b
     a, b = int(captions[0]), int(captions[2])
     return 2, a + b if captions[1] == "+" else a - b
 
@@ -194,7 +198,8 @@ def read(program):
     wait_for("the focus on column %d" % column, lambda: focused_cell(app) == "riga 1, colonna %d" % column)
     key("Return")
     wait_for("the answer box shown", lambda: showing(answer_box))
-    question = "%s %s %s =" % (captions[column - 2], captions[column - 1], captions[column])
+    # The question panel shows the captions' own characters.
+    question = "%s %s %s =" % (captions[column - 2], CAPTION[captions[column - 1]], captions[column])
     if pyatspi.findDescendant(app, lambda n: n.name == question and showing(n)) is None:
         fail("the question %r is not read" % question)
     for digit in str(result):

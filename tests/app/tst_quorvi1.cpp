@@ -533,7 +533,7 @@ class TestQuorvi1 : public QObject {
     chooseLevel(0);
 
     CellLabel* times = gui.cell(1, 4);
-    QCOMPARE(read(times, QAccessible::Name), QStringLiteral("x"));
+    QCOMPARE(read(times, QAccessible::Name), QStringLiteral("\u00d7"));
     QCOMPARE(read(times, QAccessible::Description), QStringLiteral("riga 1, colonna 4"));
     QCOMPARE(read(gui.cell(11, 5), QAccessible::Description), QStringLiteral("riga 11, colonna 5"));
     QCOMPARE(read(gui.cell(1, 25), QAccessible::Description), QStringLiteral("riga 1, colonna 25"));

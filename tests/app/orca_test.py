@@ -1,0 +1,318 @@
+#!/usr/bin/python3
+"""A whole exercise played by keys alone, heard through Orca.
+
+Usage: orca_test.py QUORVI WORK ORCA_PID. WORK holds spoken.txt (every text
+the speech dispatcher was given to say, after it turned signs into words)
+and orca.log (Orca's debug log). Keys go through the X server as a keyboard's
+would (xdotool); the exercise is random, so the board is read over AT-SPI to
+know what to press and what must be heard. At the end Orca is stopped and
+its log checked too: each moment's words must be among its SPEECH OUTPUT.
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 20.0
+PLACE = re.compile(r"^riga (\d+), colonna (\d+)$")
+SIGNS = {"+": "più", "\u2212": "meno", "\u00d7": "per", "\u00f7": "diviso", "=": "uguale"}
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        pump()
+        try:
+            found = probe()
+        except Exception:  # the tree changes while it is read
+            found = None
+        if found:
+            return found
+        time.sleep(0.05)
+    fail("timed out waiting for " + what)
+
+
+class Ears:
+    """What the speech dispatcher was given to say, from a mark on; and what
+    Orca must be found to have said when its log is complete."""
+
+    def __init__(self, path):
+        self.path = path
+        self.mark = 0
+        self.heard = []  # (moment, words heard, pattern for Orca's log)
+
+    def text(self):
+        with open(self.path, encoding="utf-8") as f:
+            return f.read()
+
+    def since_mark(self):
+        return " ".join(self.text()[self.mark:].split())
+
+    def listen(self):
+        """From now on only what is said next counts."""
+        self.mark = len(self.text())
+
+    def expect(self, moment, pattern, orca=None, timeout=TIMEOUT, keep=True):
+        regex = re.compile(pattern)
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            said = self.since_mark()
+            found = regex.search(said)
+            if found:
+                if keep:
+                    print("%-20s heard: %s" % (moment, said))
+                    self.heard.append((moment, said, orca or pattern))
+                return found
+            time.sleep(0.1)
+        fail("%s: expected /%s/, heard: %r" % (moment, pattern, self.since_mark()))
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Quorvi":
+            return app
+    return None
+
+
+def cells(app):
+    found = {}
+    for node in pyatspi.findAllDescendants(app, lambda n: PLACE.match(n.description or "")):
+        r, c = map(int, PLACE.match(node.description).groups())
+        found[(r, c)] = node
+    return found
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def row(board, r):
+    """The shown cells of row r up to its "=": [(column, name)]."""
+    out = []
+    for c in sorted(c for (rr, c) in board if rr == r):
+        node = board[(r, c)]
+        if not showing(node):
+            break
+        out.append((c, node.name))
+        if node.name == "=":
+            break
+    return out
+
+
+def focused_column(board, r):
+    for (rr, c), node in board.items():
+        if rr == r and node.getState().contains(pyatspi.STATE_FOCUSED):
+            return c
+    return None
+
+
+def frame_to(board, ears, r, column):
+    """Moves the frame with Home and Right until it stands on the column, and
+    waits until Orca has said that cell: a focus that comes back to the
+    object Orca last spoke of is not spoken again."""
+    before = focused_column(board, r)
+    key("Home")
+    wait_for("the frame on row %d" % r, lambda: focused_column(board, r) is not None)
+    moved = focused_column(board, r) != before
+    for _ in range(30):
+        now = focused_column(board, r)
+        if now == column:
+            break
+        if now > column:
+            fail("the frame passed column %d of row %d" % (column, r))
+        ears.listen()
+        key("Right")
+        wait_for("the frame to move", lambda: focused_column(board, r) not in (None, now))
+        moved = True
+    else:
+        fail("the frame never reached column %d of row %d" % (column, r))
+    if not moved:
+        ears.listen()
+        key("Right")
+        wait_for("the frame to move", lambda: focused_column(board, r) != column)
+        ears.expect("frame moved", r"riga %d, colonna %d\b" % (r, focused_column(board, r)), keep=False)
+        ears.listen()
+        key("Left")
+    ears.expect("frame on the cell", r"riga %d, colonna %d\b" % (r, column), keep=False)
+
+
+def words(entries):
+    return " ".join(SIGNS.get(name, name) for _, name in entries)
+
+
+def value(numbers, signs):
+    total = numbers[0]
+    for sign, n in zip(signs, numbers[1:]):
+        total = total + n if sign == "+" else total - n
+    return total
+
+
+def spoken(text):
+    return re.escape(text).replace(r"\ ", r"\s+")
+
+
+class Player:
+    def __init__(self, board, ears):
+        self.board, self.ears = board, ears
+
+    def choose(self, moment, r, column, pattern):
+        frame_to(self.board, self.ears, r, column)
+        self.ears.listen()
+        key("space")
+        return self.ears.expect(moment, pattern)
+
+    def answer(self, typed):
+        self.ears.listen()
+        type_text(str(typed))
+        key("Return")
+
+    def expect_row(self, r):
+        """6. A right answer opened row r: its number and whole expression."""
+        new = wait_for("row %d on the board" % r, lambda: (lambda e: e if e and e[-1][1] == "=" else None)(row(self.board, r)))
+        self.ears.expect("6 new row", r"[Rr]iga %d,?\s+%s" % (r, spoken(words(new))))
+
+    def work_row_one(self):
+        """Row 1's multiplications and divisions, with a refusal of each kind
+        and one wrong answer; returns the row then current."""
+        entries = row(self.board, 1)
+        names = [name for _, name in entries]
+        mul_div = [c for c, name in entries if name in ("\u00d7", "\u00f7")]
+        additive = [c for c, name in entries if name in ("+", "\u2212")]
+
+        # 5. A refused choice: a number, then (while x or : is left) + or -.
+        self.choose("5 refused number", 1, 1, r"[Ss]cegli un'operazione")
+        if mul_div and additive:
+            self.choose("5 refused + or -", 1, additive[0], r"[Pp]rima le moltiplicazioni e le divisioni")
+        for i, c in enumerate(mul_div):
+            a, sign, b = int(names[c - 2]), names[c - 1], int(names[c])
+            result = a * b if sign == "\u00d7" else a // b
+            # 3. The question, in words, as the answer box takes the focus.
+            self.choose("3 question", 1, c, r"risposta.*" + spoken("%d %s %d uguale" % (a, SIGNS[sign], b)))
+            if i == 0:
+                # 4. A wrong answer.
+                self.answer(result + 1)
+                self.ears.expect("4 wrong answer", r"NO.*[Rr]iprova")
+            self.answer(result)
+        if not mul_div:
+            return 1
+        self.expect_row(2)
+        return 2
+
+    def play(self):
+        """Plays the exercise on the board to its end; returns its result."""
+        r = self.work_row_one()
+        while True:
+            entries = row(self.board, r)
+            numbers = [int(name) for c, name in entries if c % 2 == 1]
+            signs = [name for c, name in entries if c % 2 == 0 and name != "="]
+            if len(signs) == 1 or r >= 3:
+                # The row's last operator: its running value ends the exercise.
+                k = len(signs)
+                if k == 1:
+                    question = "%d %s %d uguale" % (numbers[0], SIGNS[signs[0]], numbers[1])
+                else:
+                    question = "dall'inizio %s %d uguale" % (SIGNS[signs[-1]], numbers[-1])
+                self.choose("3 question", r, 2 * k, r"risposta.*" + spoken(question))
+                result = value(numbers, signs)
+                # 7. The end: the result and "continua".
+                self.answer(result)
+                self.ears.expect("7 finished", r"(?=.*\b%d\b)(?=.*continua)" % result)
+                return result
+            question = "%d %s %d uguale" % (numbers[0], SIGNS[signs[0]], numbers[1])
+            self.choose("3 question", r, 2, r"risposta.*" + spoken(question))
+            self.answer(value(numbers[:2], signs[:1]))
+            r += 1
+            self.expect_row(r)
+
+
+def main():
+    program, work, orca_pid = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    ears = Ears(os.path.join(work, "spoken.txt"))
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    ears.listen()
+    with open(os.path.join(work, "program.log"), "wb") as log:
+        quorvi = subprocess.Popen([program], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+    try:
+        play(quorvi, ears)
+    finally:
+        quorvi.terminate()
+        quorvi.wait(10)
+    check_orca_log(work, orca_pid, ears)
+
+
+def play(quorvi, ears):
+    # 1. The start: the level choice with how to play from the keyboard.
+    ears.expect("1 start", r"Grado di difficoltà.*2.*pulsante radio.*[Ss]cegli il grado di difficoltà.*frecce", timeout=40)
+    app = wait_for('the application "Quorvi"', application)
+    board = wait_for("165 cells", lambda: (lambda b: b if len(b) == 165 else None)(cells(app)))
+    ears.listen()
+    key("Return")
+    first = wait_for("row 1 on the board", lambda: (lambda e: e if len(e) == 24 else None)(row(board, 1)))
+    ears.expect("7 exercise started", r"[Rr]iga 1,?\s+" + spoken(words(first)))
+
+    # 2. Cells: value and place; operators as words.
+    ears.listen()
+    key("Right")
+    sign = first[1][1]
+    ears.expect("2 cell", r"%s pulsante.*riga 1, colonna 2" % SIGNS[sign], orca=r"%s pulsante.*riga 1, colonna 2" % re.escape(sign))
+    ears.listen()
+    key("Left")
+    ears.expect("2 cell", r"%s pulsante.*riga 1, colonna 1" % first[0][1])
+
+    player = Player(board, ears)
+    player.play()
+    # 7. "continua" has the focus: Enter starts the next exercise, row 1 heard.
+    ears.listen()
+    key("Return")
+    again = wait_for("a new row 1", lambda: (lambda e: e if len(e) == 24 and row(board, 2) == [] else None)(row(board, 1)))
+    ears.expect("7 next exercise", r"[Rr]iga 1,?\s+" + spoken(words(again)))
+    if quorvi.poll() is not None:
+        fail("the program ended with %s" % quorvi.returncode)
+
+
+def check_orca_log(work, orca_pid, ears):
+    """Orca writes its log as it goes; it is complete once Orca has ended.
+    Orca hands signs to the speech dispatcher, which says them as words: in
+    the log a cell reads "× pulsante"."""
+    os.kill(orca_pid, signal.SIGTERM)
+    end = time.monotonic() + 10
+    while time.monotonic() < end and os.path.exists("/proc/%d" % orca_pid):
+        time.sleep(0.1)
+    with open(os.path.join(work, "orca.log"), encoding="utf-8", errors="replace") as f:
+        said = [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*?)'\s*\{", f.read())]
+    print("Orca said, in order:")
+    for line in said:
+        print("    " + line)
+    text = " ".join(" ".join(said).split())
+    for moment, _, pattern in ears.heard:
+        if not re.search(pattern, text):
+            fail("%s: /%s/ is not in Orca's log" % (moment, pattern))
+    print("PASS: %d moments heard" % len(ears.heard))
+
+
+if __name__ == "__main__":
+    main()

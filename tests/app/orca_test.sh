@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# A blind child's whole exercise, heard through the real Orca: a private X
+# server, D-Bus session and accessibility bus, an Italian locale, a speech
+# dispatcher of our own whose only voice writes down the words it is given
+# (after its own reading of signs such as "×" as "per"), and Orca with its
+# debug log on and settings of its own. orca_test.py then starts the program,
+# plays it from the keyboard and checks what was said.
+# Usage: orca_test.sh QUORVI [KEEP_DIR]  (KEEP_DIR receives the logs)
+set -euo pipefail
+program=$1
+keep=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [[ -z "${QUORVI_PRIVATE_BUS:-}" ]]; then
+  exec env QUORVI_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+
+# shellcheck source-path=SCRIPTDIR source=private_x_server.sh
+source "$here/private_x_server.sh"
+work=$(mktemp -d)
+chmod 700 "$work"
+# Nothing of the machine's own configuration is read or written: a fresh
+# home for Orca, the speech dispatcher and libao.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+mkdir -m 700 -p "$HOME" "$XDG_RUNTIME_DIR"
+x_server_pid="" speech_pid="" orca_pid=""
+finish() {
+  set +e
+  # Orca writes the end of its log as it shuts down, so it gets time to.
+  if [[ -n "$orca_pid" ]]; then
+    kill "$orca_pid" 2>/dev/null
+    timeout 10 tail --pid="$orca_pid" -f /dev/null || kill -9 "$orca_pid" 2>/dev/null
+    wait "$orca_pid" 2>/dev/null
+  fi
+  stop_processes "$speech_pid" "$x_server_pid"
+  if [[ -n "$keep" ]]; then
+    mkdir -p "$keep"
+    cp "$work"/*.log "$work"/spoken.txt "$keep"/ 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap finish EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+start_private_x_server "$work"
+
+# An Italian locale of our own, so Orca's own words (role names too) are
+# Italian and the speech dispatcher reads signs with its Italian table.
+mkdir "$work/locale"
+localedef -i it_IT -f UTF-8 "$work/locale/it_IT.UTF-8" >"$work/localedef.log" 2>&1 ||
+  fail "cannot build the it_IT.UTF-8 locale: $(cat "$work/localedef.log")"
+export LOCPATH=$work/locale
+export LANG=it_IT.UTF-8 LANGUAGE=it
+unset LC_ALL LC_CTYPE LC_MESSAGES
+
+dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  org.freedesktop.DBus.UpdateActivationEnvironment \
+  "dict:string:string:DISPLAY,$DISPLAY,XDG_RUNTIME_DIR,$XDG_RUNTIME_DIR,LOCPATH,$LOCPATH,LANG,$LANG,HOME,$HOME" \
+  >/dev/null || fail "cannot pass the display to the session bus"
+for _ in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1 && break
+  sleep 0.1
+done
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
+  fail "the accessibility bus did not start"
+
+# The speech dispatcher: its symbol tables as installed (they turn "×" into
+# "per"), and one output module, a generic one that appends every text it is
+# to say to spoken.txt. There is no sound card: libao's null driver.
+mkdir -p "$work/speech/modules" "$work/speech-logs" "$XDG_CONFIG_HOME/speech-dispatcher"
+# Should ours stop, nobody may start another one that would outlive the test.
+echo "DisableAutoSpawn" >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo "default_driver=null" >"$HOME/.libao"
+cat >"$work/speech/speechd.conf" <<EOF
+LogLevel 3
+DefaultLanguage "it"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+AudioOutputMethod "libao"
+AddModule "recorder" "sd_generic" "recorder.conf"
+DefaultModule recorder
+EOF
+cat >"$work/speech/modules/recorder.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $work/spoken.txt"
+GenericLanguage "it" "it" "utf-8"
+AddVoice "it" "male1" "it"
+DefaultVoice "it"
+EOF
+: >"$work/spoken.txt"
+speech-dispatcher --run-single --timeout 0 --config-dir "$work/speech" \
+  --communication-method unix_socket --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+  --log-dir "$work/speech-logs" >"$work/speech-dispatcher.log" 2>&1 &
+speech_pid=$!
+for _ in $(seq 100); do
+  [[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]] && break
+  sleep 0.1
+done
+[[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]] ||
+  fail "the speech dispatcher did not start: $(cat "$work/speech-dispatcher.log")"
+
+# Orca refuses to start while any process of this user is named orca, on
+# any display: the check is skipped, since this one has its own buses.
+mkdir "$work/orca"
+/usr/bin/python3 -c '
+import runpy, sys
+sys.argv = ["orca"] + sys.argv[1:]
+orca = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+orca["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
+' --user-prefs "$work/orca" --debug-file "$work/orca.log" >"$work/orca-out.log" 2>&1 &
+orca_pid=$!
+for _ in $(seq 300); do
+  grep -q . "$work/spoken.txt" && break
+  sleep 0.1
+done
+grep -q . "$work/spoken.txt" || fail "Orca said nothing at start: $(tail -n 20 "$work/orca-out.log")"
+
+timeout 150 /usr/bin/python3 "$here/orca_test.py" "$program" "$work" "$orca_pid" </dev/null ||
+  fail "Orca did not say what it should (logs: ${keep:-pass a directory to keep them})"

@@ -1,0 +1,205 @@
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "accessibility.h"
+#include "window_fixture.h"
+
+namespace quorvi::testing {
+namespace {
+
+// Level "1": 17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 = 37.
+const std::vector<std::int32_t> kWorkedExample =
+    draws({0, 2, 1, 3, 0, 1, 2, 0, 0, 1, 0}, {2, 2, 3, 3, 2, 1, 1, 2, 3, 4, 10, 2});
+
+QAccessibleInterface* reader(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+  Q_OBJECT
+
+  WindowFixture gui;
+
+  // Level "1" by its item, then Enter.
+  void startLevelOne() {
+    gui.choose(gui.level(0));
+    gui.pressEnter();
+  }
+
+  Announcer* announcer() { return gui.window().findChild<Announcer*>(); }
+
+  // Everything announced so far, said or still waiting, in order.
+  QStringList announced(const QSignalSpy& said) {
+    QStringList all;
+    for (const QList<QVariant>& call : said) all.append(call.at(0).toString());
+    for (const QString& text : announcer()->pending()) all.append(text);
+    return all;
+  }
+
+ private slots:
+  void cleanup() { gui.close(); }
+
+  void questionsAreSpokenInWords_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("spoken");
+    const int operation = static_cast<int>(Question::Kind::Operation);
+    const int running = static_cast<int>(Question::Kind::RunningValue);
+    QTest::newRow("division") << operation << 18 << int{kDivide} << 3 << "18 diviso 3 uguale";
+    QTest::newRow("multiplication") << operation << 3 << int{kTimes} << 4 << "3 per 4 uguale";
+    QTest::newRow("subtraction") << operation << 12 << int{kMinus} << 5 << "12 meno 5 uguale";
+    QTest::newRow("running sum") << running << 0 << int{kPlus} << 7 << "dall'inizio più 7 uguale";
+    QTest::newRow("running difference") << running << 0 << int{kMinus} << 3 << "dall'inizio meno 3 uguale";
+    QTest::newRow("total") << static_cast<int>(Question::Kind::Total) << 0 << 0 << 0 << "totale uguale";
+  }
+  void questionsAreSpokenInWords() {
+    QFETCH(int, kind);
+    QFETCH(int, a);
+    QFETCH(int, op);
+    QFETCH(int, b);
+    QFETCH(QString, spoken);
+    const Question question{static_cast<Question::Kind>(kind), a, static_cast<OperatorKind>(op), b};
+    QCOMPARE(spokenQuestion(question), spoken);
+  }
+
+  // Numbers by their caption, operators by their signs, all with their place,
+  // in a role whose description a screen reader speaks.
+  void cellsReadByValueSignAndPlace() {
+    gui.open(kWorkedExample);
+    startLevelOne();
+    const QStringList expected{"17", "+", "3", "\u00d7", "4",  "\u2212", "20", "\u00f7",
+                               "5",  "+", "6", "\u2212", "2",  "\u00d7", "3",  "+",
+                               "8",  "+", "9", "\u2212", "12", "+",      "7",  "="};
+    for (int c = 1; c <= 24; ++c) {
+      QAccessibleInterface* cell = reader(gui.cell(1, c));
+      QVERIFY(cell);
+      QCOMPARE(cell->text(QAccessible::Name), expected[c - 1]);
+      QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("riga 1, colonna %1").arg(c));
+      QCOMPARE(cell->role(), QAccessible::Button);
+      QVERIFY2(cell->state().focusable, qPrintable(expected[c - 1]));
+    }
+    QCOMPARE(gui.cell(1, 4)->text(), QStringLiteral("x"));  // the caption on screen stays
+    QVERIFY(reader(gui.cell(2, 1))->state().invisible);
+    QVERIFY(!reader(gui.cell(2, 1))->state().focusable);
+  }
+
+  void spokenRowReadsTheBoardUpToItsEquals() {
+    Tquorvi1f& w = gui.open(kWorkedExample);
+    QCOMPARE(spokenRow(w.board(), 1), QString());
+    startLevelOne();
+    QCOMPARE(spokenRow(w.board(), 1),
+             QStringLiteral(
+                 "17 più 3 per 4 meno 20 diviso 5 più 6 meno 2 per 3 più 8 più 9 meno 12 più 7 uguale"));
+  }
+
+  // The level choice carries how to play from the keyboard.
+  void levelChoiceTellsHowToPlay() {
+    gui.open();
+    for (int i = 0; i < 3; ++i) {
+      const QString help = reader(gui.level(i))->text(QAccessible::Description);
+      QVERIFY2(help.contains(QStringLiteral("frecce")) && help.contains(QStringLiteral("Invio")),
+               qPrintable(help));
+    }
+  }
+
+  // The moments of one exercise, in the order they happen, from the keyboard
+  // and the mouse; the question goes into the answer box before it has the focus.
+  void momentsAreAnnouncedInOrder() {
+    std::vector<std::int32_t> twice = kWorkedExample;
+    twice.insert(twice.end(), kWorkedExample.begin(), kWorkedExample.end());
+    gui.open(twice);
+    QSignalSpy said(announcer(), &Announcer::announced);
+    QString descriptionAtFocus;
+    const QObject listening;  // ends before the window does
+    QObject::connect(qApp, &QApplication::focusChanged, &listening, [&](QWidget*, QWidget* now) {
+      if (now == gui.edit1()) descriptionAtFocus = reader(now)->text(QAccessible::Description);
+    });
+
+    startLevelOne();
+    gui.click(gui.cell(1, 2));  // + while x and : are left
+    gui.click(gui.cell(1, 1));  // a number
+    gui.click(gui.cell(1, 4));  // 3 x 4
+    QCOMPARE(descriptionAtFocus, QStringLiteral("3 per 4 uguale"));
+    gui.answer(QStringLiteral("13"));
+    gui.answer(QStringLiteral("12"));
+    gui.click(gui.cell(1, 8));
+    QCOMPARE(descriptionAtFocus, QStringLiteral("20 diviso 5 uguale"));
+    gui.answer(QStringLiteral("4"));
+    gui.click(gui.cell(1, 14));
+    gui.answer(QStringLiteral("6"));  // row 2: 17 + 12 - 4 + 6 - 6 + 8 + 9 - 12 + 7 =
+    gui.click(gui.cell(2, 2));
+    QCOMPARE(descriptionAtFocus, QStringLiteral("17 più 12 uguale"));
+    gui.answer(QStringLiteral("29"));  // row 3: 29 - 4 + 6 - 6 + 8 + 9 - 12 + 7 =
+    gui.click(gui.cell(3, 14));
+    QCOMPARE(descriptionAtFocus, QStringLiteral("dall'inizio più 7 uguale"));
+    gui.answer(QStringLiteral("37"));
+    QCOMPARE(QApplication::focusWidget(), gui.control("continua"));
+    gui.pressEnter();
+
+    QCOMPARE(
+        announced(said),
+        (QStringList{
+            "Nuovo esercizio. Riga 1, 17 più 3 per 4 meno 20 diviso 5 più 6 meno 2 per 3 più 8 più 9 meno 12 "
+            "più 7 uguale",
+            "Prima le moltiplicazioni e le divisioni.",
+            "Questo è un numero. Scegli un'operazione.",
+            "NO! Riprova.",
+            "Riga 2, 17 più 12 meno 4 più 6 meno 6 più 8 più 9 meno 12 più 7 uguale",
+            "Riga 3, 29 meno 4 più 6 meno 6 più 8 più 9 meno 12 più 7 uguale",
+            "Esercizio finito, il risultato è 37. Premi Invio su continua.",
+            "Nuovo esercizio. Riga 1, 17 più 3 per 4 meno 20 diviso 5 più 6 meno 2 per 3 più 8 più 9 meno 12 "
+            "più 7 uguale",
+        }));
+  }
+
+  // A question asked while the box has the focus already is announced: Orca
+  // does not speak the changed description of a focused Qt box.
+  void questionReplacedWhileTheBoxHasTheFocusIsAnnounced() {
+    gui.open(kWorkedExample);
+    QSignalSpy said(announcer(), &Announcer::announced);
+    startLevelOne();
+    gui.click(gui.cell(1, 4));
+    QCOMPARE(QApplication::focusWidget(), gui.edit1());
+    gui.click(gui.cell(1, 8));
+    QCOMPARE(reader(gui.edit1())->text(QAccessible::Description), QStringLiteral("20 diviso 5 uguale"));
+    QCOMPARE(announced(said).last(), QStringLiteral("20 diviso 5 uguale"));
+    QCOMPARE(announced(said).size(), 2);
+  }
+
+  // What Orca speaks as an announcement: a notification that becomes shown,
+  // inside a status bar, so it is said without the word "notifica". Nothing
+  // of it is drawn.
+  void announcementIsANotificationThatBecomesShown() {
+    gui.open(kWorkedExample);
+    Announcer* bar = announcer();
+    QVERIFY(bar->size().isEmpty());
+    QCOMPARE(bar->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(reader(bar)->role(), QAccessible::StatusBar);
+    QCOMPARE(reader(bar)->childCount(), 1);
+    QAccessibleInterface* note = reader(bar)->child(0);
+    QCOMPARE(note->role(), QAccessible::Notification);
+    QVERIFY(note->state().invisible);
+
+    QSignalSpy said(bar, &Announcer::announced);
+    bar->announce(QStringLiteral("uno"));
+    bar->announce(QStringLiteral("due"));
+    QCOMPARE(said.count(), 0);  // not in the same moment as what caused it
+    QVERIFY(said.wait(Announcer::kDelayMs * 3));
+    QCOMPARE(note->text(QAccessible::Name), QStringLiteral("uno"));
+    QVERIFY(!note->state().invisible);
+    QVERIFY(note->rect().isEmpty());
+    QElapsedTimer gap;
+    gap.start();
+    QVERIFY(said.wait(Announcer::kGapMs * 3));
+    QVERIFY(gap.elapsed() >= Announcer::kGapMs - 100);  // a coarse timer may come a little early
+    QCOMPARE(note->text(QAccessible::Name), QStringLiteral("due"));
+  }
+};
+
+}  // namespace quorvi::testing
+
+QTEST_MAIN(quorvi::testing::TestAccessibility)
+#include "tst_accessibility.moc"
