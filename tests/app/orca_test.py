@@ -135,6 +135,7 @@ def frame_to(board, ears, r, column):
     waits until Orca has said that cell: a focus that comes back to the
     object Orca last spoke of is not spoken again."""
     before = focused_column(board, r)
+    ears.listen()
     key("Home")
     wait_for("the frame on row %d" % r, lambda: focused_column(board, r) is not None)
     moved = focused_column(board, r) != before
@@ -240,7 +241,7 @@ class Player:
                 result = value(numbers, signs)
                 # 7. The end: the result and "continua".
                 self.answer(result)
-                self.ears.expect("7 finished", r"(?=.*\b%d\b)(?=.*continua)" % result)
+                self.ears.expect("7 finished", r"risultato è %d\b.*continua" % result)
                 return result
             question = "%d %s %d uguale" % (numbers[0], SIGNS[signs[0]], numbers[1])
             self.choose("3 question", r, 2, r"risposta.*" + spoken(question))
