@@ -16,6 +16,7 @@
 #include "accessibility.h"
 #include "cell_label.h"
 #include "check_mark.h"
+#include "clock_seed.h"
 #include "default_buttons.h"
 #include "fitted_label.h"
 #include "keyboard_play.h"
@@ -274,7 +275,7 @@ void Tquorvi1f::FormCreate() {
   scaleControls(clientArea, screenHeight_, kDesignScreenHeight);
   clientArea->setFixedSize(scaledSize(kWindowDesign.size(), screenHeight_, kDesignScreenHeight));
   if (!random_) {
-    ownRandom_ = std::make_unique<ClockSeededRandom>();
+    ownRandom_ = std::make_unique<SeededRandom>(clockSeed());
     random_ = ownRandom_.get();
   }
   fillBoardTables();

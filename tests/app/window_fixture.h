@@ -12,7 +12,7 @@
 
 #include "cell_label.h"
 #include "message_box.h"
-#include "model/random_source.h"
+#include "support/scripted_random.h"
 #include "qt_colour.h"
 #include "quorvi1.h"
 #include "radio_group.h"
