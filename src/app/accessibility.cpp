@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 
 #include "cell_label.h"
 
@@ -47,9 +49,124 @@ const Operator* findOperator(const QString& caption) {
   return nullptr;
 }
 
+class BoardArea;
+
+// One row of cells, as a container named after its row ("Riga 2"), so that
+// a focus that moves into another row says which one. Nothing on screen
+// stands for it: it is the row's cells, grouped.
+class RowInterface final : public QAccessibleInterface {
+ public:
+  RowInterface(QWidget* area, int r) : area_(area), r_(r) {}
+
+  bool isValid() const override { return !area_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return area_ ? area_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(area_.data());
+  }
+  int childCount() const override { return Board::cellsInRow(r_); }
+  QAccessibleInterface* child(int index) const override {
+    CellLabel* found = cell(index + 1);
+    return found ? QAccessible::queryAccessibleInterface(found) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const auto* found = child ? qobject_cast<const CellLabel*>(child->object()) : nullptr;
+    return found && found->row() == r_ && found->parentWidget() == area_ ? found->column() - 1 : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i) {
+      QAccessibleInterface* shown = child(i);
+      if (shown && !shown->state().invisible && shown->rect().contains(x, y)) return shown;
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    for (int i = 0; i < childCount(); ++i) {
+      if (CellLabel* found = cell(i + 1); found && found->hasFocus()) return child(i);
+    }
+    return nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? QStringLiteral("Riga %1").arg(r_) : QString();
+  }
+  void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+  QRect rect() const override {
+    QRect all;
+    for (int c = 1; c <= childCount(); ++c) {
+      if (CellLabel* found = cell(c); found && found->isVisible()) {
+        all |= QRect(found->mapToGlobal(QPoint(0, 0)), found->size());
+      }
+    }
+    return all;
+  }
+  QAccessible::Role role() const override { return QAccessible::Grouping; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = rect().isEmpty();
+    return s;
+  }
+
+ private:
+  CellLabel* cell(int c) const {
+    if (!area_) return nullptr;
+    return area_->findChild<CellLabel*>(QString::fromStdString(Board::cellName(r_, c)),
+                                        Qt::FindDirectChildrenOnly);
+  }
+
+  QPointer<QWidget> area_;
+  int r_;
+};
+
+// The window's client area, which holds the cells: its children are its
+// panels and buttons, then the rows.
+class BoardArea final : public QAccessibleWidget {
+ public:
+  explicit BoardArea(QWidget* area) : QAccessibleWidget(area, QAccessible::Client) {
+    for (int r = 1; r <= Board::kRows; ++r)
+      rows_[r] = QAccessible::registerAccessibleInterface(new RowInterface(area, r));
+  }
+  ~BoardArea() override {
+    for (int r = 1; r <= Board::kRows; ++r) QAccessible::deleteAccessibleInterface(rows_[r]);
+  }
+  BoardArea(const BoardArea&) = delete;
+  BoardArea& operator=(const BoardArea&) = delete;
+
+  QAccessibleInterface* row(int r) const { return QAccessible::accessibleInterface(rows_[r]); }
+
+  int childCount() const override { return static_cast<int>(others().size()) + Board::kRows; }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> rest = others();
+    if (index < 0) return nullptr;
+    if (index < rest.size()) return QAccessible::queryAccessibleInterface(rest[index]);
+    const int r = index - static_cast<int>(rest.size()) + 1;
+    return r <= Board::kRows ? row(r) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    for (int r = 1; r <= Board::kRows; ++r) {
+      if (child == row(r)) return static_cast<int>(others().size()) + r - 1;
+    }
+    return static_cast<int>(others().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  // Every child widget but the cells.
+  QList<QWidget*> others() const {
+    QList<QWidget*> rest;
+    for (QObject* o : widget()->children()) {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w && !w->isWindow() && !qobject_cast<CellLabel*>(w)) rest.append(w);
+    }
+    return rest;
+  }
+
+  std::array<QAccessible::Id, Board::kRows + 1> rows_{};
+};
+
 // A cell: its value or sign as its name, its place as its description. The
 // role is a button's: Space or Enter chooses the framed cell as a click
 // would, and Orca speaks a button's description, where it drops a label's.
+// Its parent is its row.
 class CellInterface final : public QAccessibleWidget {
  public:
   explicit CellInterface(CellLabel* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
@@ -64,6 +181,14 @@ class CellInterface final : public QAccessibleWidget {
     QAccessible::State s = QAccessibleWidget::state();
     s.focusable = !s.invisible;
     return s;
+  }
+
+  QAccessibleInterface* parent() const override {
+    const auto* cell = static_cast<const CellLabel*>(widget());
+    if (auto* area = dynamic_cast<BoardArea*>(QAccessible::queryAccessibleInterface(cell->parentWidget()))) {
+      return area->row(cell->row());
+    }
+    return QAccessibleWidget::parent();
   }
 };
 
@@ -81,6 +206,9 @@ class NotificationInterface final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* windowInterfaces(const QString& key, QObject* object) {
+  if (key == QLatin1String("QWidget") && object->objectName() == QLatin1String("clientArea")) {
+    return new BoardArea(static_cast<QWidget*>(object));
+  }
   if (key == QLatin1String("quorvi::CellLabel")) return new CellInterface(static_cast<CellLabel*>(object));
   if (key == QLatin1String("quorvi::Announcer")) return new AnnouncerInterface(static_cast<QWidget*>(object));
   if (key == QLatin1String("QWidget") && object->objectName() == kNotificationName &&

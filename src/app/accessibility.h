@@ -22,6 +22,8 @@ namespace quorvi {
 // where the captions' "-", "x" and ":" would be read as a dash, a letter and
 // a colon. A cell's role is one whose description Orca speaks, so its place,
 // "riga 1, colonna 3", is heard with it (a label's description is dropped).
+// The cells of a row are grouped in a container named after the row, "Riga
+// 2", which Orca names when the focus moves into another row.
 
 // Installs the window's accessible interfaces. Call once the QApplication
 // exists and before any interface of the window's widgets is asked for

@@ -86,6 +86,42 @@ class TestAccessibility : public QObject {
     QVERIFY(!reader(gui.cell(2, 1))->state().focusable);
   }
 
+  // Each row is a container named after it, holding its cells in order, so a
+  // focus that moves into another row says which one.
+  void cellsAreGroupedInRowsNamedAfterThem() {
+    gui.open(kWorkedExample);
+    startLevelOne();
+    QAccessibleInterface* area = reader(gui.control("clientArea"));
+    for (int r : {1, 2, 11}) {
+      QAccessibleInterface* row = reader(gui.cell(r, 1))->parent();
+      QVERIFY(row);
+      QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Riga %1").arg(r));
+      QCOMPARE(row->role(), QAccessible::Grouping);
+      QCOMPARE(row->childCount(), Board::cellsInRow(r));
+      for (int c : {1, 2, Board::cellsInRow(r)}) {
+        QCOMPARE(reader(gui.cell(r, c))->parent(), row);
+        QCOMPARE(row->child(c - 1), reader(gui.cell(r, c)));
+        QCOMPARE(row->indexOfChild(reader(gui.cell(r, c))), c - 1);
+      }
+      QCOMPARE(row->indexOfChild(reader(gui.cell(r == 1 ? 2 : 1, 1))), -1);
+      QCOMPARE(row->parent(), area);
+      QCOMPARE(area->child(area->indexOfChild(row)), row);
+      QCOMPARE(row->state().invisible, r != 1);
+    }
+    // The panels stay children of the area, and no cell is one.
+    QAccessibleInterface* calc = reader(gui.control("calc"));
+    QCOMPARE(area->child(area->indexOfChild(calc)), calc);
+    QCOMPARE(area->indexOfChild(reader(gui.cell(1, 1))), -1);
+    QCOMPARE(area->childCount(),
+             gui.control("clientArea")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() -
+                 Board::kCellCount + Board::kRows);
+    // The row's place on screen is its shown cells'.
+    const QRect first = reader(gui.cell(1, 1))->rect();
+    QVERIFY(reader(gui.cell(1, 1))->parent()->rect().contains(first));
+    QCOMPARE(reader(gui.cell(1, 1))->parent()->childAt(first.center().x(), first.center().y()),
+             reader(gui.cell(1, 1)));
+  }
+
   void spokenRowReadsTheBoardUpToItsEquals() {
     Tquorvi1f& w = gui.open(kWorkedExample);
     QCOMPARE(spokenRow(w.board(), 1), QString());
