@@ -194,7 +194,8 @@ class Player:
     def expect_row(self, r):
         """6. A right answer opened row r: its number and whole expression."""
         new = wait_for("row %d on the board" % r, lambda: (lambda e: e if e and e[-1][1] == "=" else None)(row(self.board, r)))
-        self.ears.expect("6 new row", r"[Rr]iga %d,?\s+%s" % (r, spoken(words(new))))
+        # The frame enters the row's container, then the row is announced.
+        self.ears.expect("6 new row", r"(?=.*Riga %d pannello)(?=.*Riga %d,\s+%s)" % (r, r, spoken(words(new))))
 
     def work_row_one(self):
         """Row 1's multiplications and divisions, with a refusal of each kind
