@@ -83,10 +83,14 @@ const Texts& texts() {
 }
 
 // "MS Sans Serif" where it exists, else a plain sans-serif of the same size.
+// Liberation Sans keeps the proportions of the common Windows sans the layout
+// was drawn with: DejaVu Sans, Debian's usual fallback, is so much wider that
+// a three-digit number must be squeezed to 72 % of its width to fit a cell
+// (82 % in Liberation Sans).
 QFont windowFont() {
   QFont font;
-  font.setFamilies(
-      {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(kFontPoints);
   font.setWeight(QFont::Normal);
