@@ -358,7 +358,10 @@ void Tquorvi1f::focusEdit1() { Edit1->setFocus(); }
 void Tquorvi1f::setPanel2Color(TColor colour) { paint(Panel2, toQColor(colour)); }
 
 void Tquorvi1f::showPanel2() {
-  if (Image1->pixmap().isNull()) Image1->setPixmap(QPixmap::fromImage(noPicture()));
+  // Drawn for the screen the window is on now, sharp on a high-density one.
+  const qreal scale = Image1->devicePixelRatioF();
+  if (Image1->pixmap().isNull() || Image1->pixmap().devicePixelRatio() != scale)
+    Image1->setPixmap(QPixmap::fromImage(noPicture(scale)));
   Panel2->show();
 }
 
