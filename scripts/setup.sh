@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth x11-apps imagemagick
+  qt6-wayland weston libweston-10-dev
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file x11-utils
   clang-format-14 clang-tidy-14
