@@ -2,7 +2,7 @@
 # Starts Weston with its headless backend (drawing with pixman into memory),
 # the desktop shell and our key module, on a private runtime dir and socket,
 # with a private D-Bus session for the accessibility bus, and lets
-# wayland_test.py run the program on it. The screenshots it takes stay in
+# one_step_test.py run the program on it. The screenshots it takes stay in
 # OUT (maximized.png, step.png).
 # Usage: wayland_test.sh QUORVI WESTON_KEYS_MODULE OUT
 set -euo pipefail
@@ -77,8 +77,8 @@ for _ in $(seq 100); do
 done
 
 status=0
-timeout 90 /usr/bin/python3 "$here/wayland_test.py" "$program" "$work/program.log" "$QUORVI_WESTON_KEYS" \
-  "$work" "$size" </dev/null || status=$?
+timeout 90 /usr/bin/python3 "$here/../app/one_step_test.py" wayland "$program" "$work/program.log" "$work" "$size" \
+  "$QUORVI_WESTON_KEYS" </dev/null || status=$?
 for shot in maximized step; do
   [[ -f "$work/$shot.png" ]] && cp "$work/$shot.png" "$out/quorvi_on_wayland_$shot.png"
 done

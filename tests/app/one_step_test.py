@@ -1,17 +1,21 @@
 #!/usr/bin/python3
-"""Quorvi as a native Wayland client of Weston.
+"""The real program plays one step, on an X server or as a Wayland client.
 
-Usage: wayland_test.py QUORVI LOG KEYS WORK. Weston, with the weston_keys
-module that types whatever is written into the FIFO KEYS, and a private
-session bus with the accessibility bus, are already up (wayland_test.sh).
+Usage: one_step_test.py xcb|wayland QUORVI LOG WORK WIDTHxHEIGHT [KEYS]. The
+display server and a private session bus with the accessibility bus are
+already up (x_server: grey_text_test.sh; wayland: Weston, with the
+weston_keys module that types whatever is written into the FIFO KEYS, from
+wayland_test.sh).
 
-Starts the program with QT_QPA_PLATFORM=wayland, checks that it really talks
-Wayland and fills the desktop below Weston's panel (maximized, from a
-screenshot taken through Weston's screenshooter), then plays one step with
-keys typed through the compositor: Enter starts an exercise, Right moves the
-frame to an operation, Enter chooses it, the digits of the answer and Enter
-confirm it. What the window shows is read through AT-SPI, which works the
-same on Wayland as on X11; the step must leave its result in row 2.
+Starts the program on that platform and checks from a screenshot that it
+fills the desktop (teal in every corner below the menu bar, and Weston's
+panel still above it), then plays one step with keys: Enter starts an
+exercise, Right moves the frame to an operation, Enter chooses it, the digits
+of the answer and Enter confirm it. On X the keys go through the AT-SPI
+registry (XTest), on Wayland through the compositor. What the window shows
+is read through AT-SPI, which works the same on both; the step must leave
+its result in row 2. A last screenshot measures the greyed text of the worked
+cells against their cream: at least 4.5 : 1.
 """
 import glob
 import os
@@ -25,9 +29,11 @@ from gi.repository import GLib
 
 TIMEOUT = 20.0
 PLACE = re.compile(r"^riga (\d+), colonna (\d+)$")
-# Linux key codes (linux/input-event-codes.h).
+# Linux key codes (linux/input-event-codes.h) for Weston, keysyms for X.
 KEY_CODES = {"Return": 28, "Right": 106, **{str(d): (11 if d == 0 else d + 1) for d in range(10)}}
+KEYSYMS = {"Return": 0xFF0D, "Right": 0xFF53, **{str(d): 0x30 + d for d in range(10)}}
 TEAL = "0,128,128"
+CREAM = (255, 251, 240)
 
 
 def fail(message):
@@ -102,12 +108,19 @@ def first_step(captions):
     return 2, a + b if captions[1] == "+" else a - b
 
 
-class Keyboard:
+class WestonKeyboard:
     def __init__(self, fifo):
         self.fifo = open(fifo, "w", buffering=1)
 
     def press(self, name):
         self.fifo.write("%d\n" % KEY_CODES[name])
+        pump(0.1)
+
+
+class XKeyboard:
+    @staticmethod
+    def press(name):
+        pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
         pump(0.1)
 
 
@@ -118,7 +131,11 @@ def pixel(shot, x, y):
 
 
 def screenshot(work):
-    """The whole output, through Weston's screenshooter (allowed with --debug)."""
+    """The whole screen: from the X server, or through Weston's screenshooter (allowed with --debug)."""
+    if PLATFORM == "xcb":
+        shot = os.path.join(work, "screen.png")
+        subprocess.run(["import", "-window", "root", shot], check=True, timeout=20, stdin=subprocess.DEVNULL)
+        return shot
     for old in glob.glob(os.path.join(work, "wayland-screenshot-*.png")):
         os.remove(old)
     subprocess.run(["weston-screenshooter"], cwd=work, check=True, timeout=20, stdin=subprocess.DEVNULL)
@@ -141,20 +158,77 @@ def check_maximized(work, width, height, program):
         if time.monotonic() > end or program.poll() is not None:
             fail("the window does not fill the desktop: %s at %s (%s)" % (colours, corners, shot))
         pump(0.3)
-    # Weston's panel stays above the maximized window, the menu bar below it.
-    panel = pixel(shot, width // 2, 5)
-    if panel == TEAL:
-        fail("teal over Weston's panel: the window is full screen or covers the panel")
-    print("maximized: teal in every corner of the %d x %d output, panel %s" % (width, height, panel))
+    # The menu bar on top, below Weston's panel if there is one.
+    top = pixel(shot, width // 2, 5)
+    if top == TEAL:
+        fail("teal at the top of the screen: no menu bar, or Weston's panel covered")
+    print("maximized: teal in every corner of the %d x %d screen, %s at the top" % (width, height, top))
+
+
+def luminance(rgb):
+    def linear(channel):
+        c = channel / 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = rgb
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def cream_boxes(shot):
+    """The bounding boxes of the cream areas of the screen that are cell-sized or larger."""
+    cream = "rgb(%d,%d,%d)" % CREAM
+    report = subprocess.run(
+        ["convert", shot, "-fill", "black", "+opaque", cream, "-fill", "white", "-opaque", cream,
+         "-define", "connected-components:verbose=true", "-define", "connected-components:area-threshold=100",
+         "-connected-components", "8", "null:"], check=True, capture_output=True, text=True).stdout
+    boxes = []
+    for line in report.splitlines():
+        found = re.match(r"\s*\d+: (\d+)x(\d+)\+(\d+)\+(\d+) .* (?:srgb\(255,255,255\)|white|gray\(255\))$", line)
+        if found:
+            boxes.append(tuple(map(int, found.groups())))
+    return boxes
+
+
+def darkest(shot, box):
+    """The darkest colour inside a box (width, height, left, top) of the screenshot."""
+    histogram = subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % box, "+repage", "-format", "%c", "histogram:info:-"],
+                               check=True, capture_output=True, text=True).stdout
+    colours = [tuple(map(int, m.groups())) for m in re.finditer(r"\((\d+),(\d+),(\d+)\)", histogram)]
+    return min(colours, key=luminance)
+
+
+def check_greyed_text(shot, worked):
+    """Every cream cell on screen holds greyed text; its core must read at 4.5 : 1 or more on cream."""
+    boxes = cream_boxes(shot)
+    if len(boxes) < worked:
+        fail("%d cream cells on screen, expected at least the %d worked ones (%s)" % (len(boxes), worked, shot))
+    worst = None
+    for box in boxes:
+        ink = darkest(shot, box)
+        ratio = contrast(ink, CREAM)
+        if worst is None or ratio < worst[0]:
+            worst = (ratio, ink, box)
+    ratio, ink, box = worst
+    print("greyed text: %d cream cells, the palest text %s at %s reads %.2f : 1 on cream" % (len(boxes), ink, box, ratio))
+    if ratio < 4.5:
+        fail("greyed text %s at %s reads only %.2f : 1 on cream" % (ink, box, ratio))
+
+
+PLATFORM = sys.argv[1] if len(sys.argv) > 1 else None
 
 
 def main():
-    program_path, log_path, fifo, work, size = sys.argv[1:6]
+    program_path, log_path, work, size = sys.argv[2:6]
     width, height = map(int, size.split("x"))
-    keyboard = Keyboard(fifo)
-    environment = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+    keyboard = WestonKeyboard(sys.argv[6]) if PLATFORM == "wayland" else XKeyboard()
+    environment = dict(os.environ, QT_QPA_PLATFORM=PLATFORM, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_ACCESSIBILITY="1")
-    environment.pop("DISPLAY", None)
+    if PLATFORM == "wayland":
+        environment.pop("DISPLAY", None)
     with open(log_path, "wb") as log:
         program = subprocess.Popen([program_path], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
     try:
@@ -192,10 +266,11 @@ def play(program, keyboard, work, width, height):
     wait_for("%d in row 2" % result, lambda: str(result) in row(board, 2), program)
     if board[(1, column)].getState().contains(pyatspi.STATE_ENABLED):
         fail("the worked operation is still live")
-    shot = screenshot(work)
-    os.replace(shot, os.path.join(work, "step.png"))
-    print("PASS: maximized on Wayland; %s %s %s = %d worked with keys; row 2: %s"
-          % (captions[column - 2], captions[column - 1], captions[column], result, " ".join(row(board, 2))))
+    shot = os.path.join(work, "step.png")
+    os.replace(screenshot(work), shot)
+    check_greyed_text(shot, 3)
+    print("PASS: maximized on %s; %s %s %s = %d worked with keys; row 2: %s"
+          % (PLATFORM, captions[column - 2], captions[column - 1], captions[column], result, " ".join(row(board, 2))))
 
 
 if __name__ == "__main__":
