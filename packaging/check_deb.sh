@@ -49,6 +49,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends does not name libqt6widgets6"
+grep -q 'fonts-liberation2' <<<"$depends" || fail "Depends does not name the cells' face, fonts-liberation2"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"

@@ -8,8 +8,9 @@ packages=(
   build-essential cmake pkg-config python3
   qt6-base-dev libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   xvfb xauth x11-apps imagemagick
+  qt6-wayland weston libweston-10-dev
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-audio-plugins python3-speechd espeak-ng xdotool locales
   desktop-file-utils appstream dpkg-dev file x11-utils

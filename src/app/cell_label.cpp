@@ -1,11 +1,43 @@
 #include "cell_label.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <vector>
 
 #include "qt_colour.h"
 
 namespace quorvi {
+namespace {
+
+// The greyed text of a worked cell: dark enough to read on cream (4.9 : 1),
+// light enough to tell from the black text of a live cell at a glance.
+constexpr QColor kGreyedText{110, 110, 110};
+
+// The look of a cell in one of the board's few colours, made once and shared
+// by every cell in that colour. It sets every role, so a cell's palette takes
+// it over as it stands instead of copying it to mix in its parent's.
+QPalette cellPalette(TColor colour, const QWidget* cell) {
+  struct Look {
+    TColor colour;
+    QPalette palette;
+  };
+  static std::vector<Look> looks;
+  for (const Look& look : looks) {
+    if (look.colour == colour) return look.palette;
+  }
+  QPalette palette = QApplication::palette(cell);
+  palette.setColor(QPalette::Window, toQColor(colour));
+  // A label that takes the keyboard focus lays its caption out as a text
+  // document, which draws in Text rather than WindowText.
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, kGreyedText);
+  palette.setColor(QPalette::Disabled, QPalette::Text, kGreyedText);
+  palette.setResolveMask(~QPalette::ResolveMask{0});
+  looks.push_back({colour, palette});
+  return palette;
+}
+
+}  // namespace
 
 CellLabel::CellLabel(int r, int c, const QFont& font, QWidget* parent) : FittedLabel(parent), r_(r), c_(c) {
   setObjectName(QString::fromStdString(Board::cellName(r, c)));
@@ -19,9 +51,7 @@ CellLabel::CellLabel(int r, int c, const QFont& font, QWidget* parent) : FittedL
 
 void CellLabel::showCell(const BoardCell& cell) {
   setText(QString::fromStdString(cell.caption));
-  QPalette look = palette();
-  look.setColor(QPalette::Window, toQColor(cell.colour));
-  setPalette(look);
+  setPalette(cellPalette(cell.colour, this));
   setEnabled(cell.enabled);
   setVisible(cell.visible);
 }

@@ -6,6 +6,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Docks and task bars find the program's icon and name by this, on
+  // Wayland through the window's app id.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvi.Quorvi"));
   quorvi::Tquorvi1f window;
   // Without a window manager nobody honours "maximized": the window is given
   // the screen's free area itself, and with one it is maximized as usual.

@@ -45,19 +45,25 @@ QPainterPath letterOutlines() {
   return all.united(o);
 }
 
-// Coverage of each picture pixel by the letters, 0 .. kSupersample^2.
-QImage letterCoverage() {
-  QImage big(kPictureSize * kSupersample, QImage::Format_Grayscale8);
+// The picture's size in device pixels at a device pixel ratio.
+QSize deviceSize(qreal scale) {
+  return {qRound(kPictureSize.width() * scale), qRound(kPictureSize.height() * scale)};
+}
+
+// Coverage of each device pixel by the letters, 0 .. kSupersample^2.
+QImage letterCoverage(qreal scale) {
+  const QSize size = deviceSize(scale);
+  QImage big(size * kSupersample, QImage::Format_Grayscale8);
   big.fill(0);
   QPainter painter(&big);
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setTransform(QTransform::fromScale(kSupersample, kSupersample));
+  painter.setTransform(QTransform::fromScale(kSupersample * scale, kSupersample * scale));
   painter.fillPath(letterOutlines(), Qt::white);
   painter.end();
 
-  QImage coverage(kPictureSize, QImage::Format_Grayscale8);
-  for (int y = 0; y < kPictureSize.height(); ++y) {
-    for (int x = 0; x < kPictureSize.width(); ++x) {
+  QImage coverage(size, QImage::Format_Grayscale8);
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
       int covered = 0;
       for (int dy = 0; dy < kSupersample; ++dy) {
         const uchar* line = big.constScanLine(y * kSupersample + dy);
@@ -92,7 +98,7 @@ void drawArm(QPainter& painter, QPointF from, QPointF to) {
   t.rotateRadians(std::atan2(to.y() - from.y(), to.x() - from.x()));
   const qreal length = std::hypot(to.x() - from.x(), to.y() - from.y());
   painter.save();
-  painter.setTransform(t);
+  painter.setTransform(t, true);
   painter.drawRoundedRect(QRectF(0, -6, length, 12), 6, 6);
   painter.drawEllipse(QRectF(length - 9, -7, 13, 14));
   painter.restore();
@@ -100,11 +106,12 @@ void drawArm(QPainter& painter, QPointF from, QPointF to) {
 
 // The creature in black outline on white, without antialiasing: every pixel
 // is either black or white.
-QImage creature() {
-  QImage image(kPictureSize, QImage::Format_RGB32);
+QImage creature(qreal scale) {
+  QImage image(deviceSize(scale), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setTransform(QTransform::fromScale(scale, scale));
   painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(Qt::white);
 
@@ -129,19 +136,21 @@ QImage creature() {
 
 }  // namespace
 
-QImage noPicture() {
-  const QImage drawing = creature();
-  const QImage coverage = letterCoverage();
-  QImage picture(kPictureSize, QImage::Format_Indexed8);
+QImage noPicture(qreal scale) {
+  const QImage drawing = creature(scale);
+  const QImage coverage = letterCoverage(scale);
+  const QSize size = deviceSize(scale);
+  QImage picture(size, QImage::Format_Indexed8);
   picture.setColorTable(kColourTable);
-  for (int y = 0; y < kPictureSize.height(); ++y) {
+  for (int y = 0; y < size.height(); ++y) {
     uchar* line = picture.scanLine(y);
-    for (int x = 0; x < kPictureSize.width(); ++x) {
+    for (int x = 0; x < size.width(); ++x) {
       const PictureColour letter = letterColour(qGray(coverage.pixel(x, y)));
       const bool ink = qGray(drawing.pixel(x, y)) < 128;
       line[x] = letter != kWhite ? letter : ink ? kBlack : kWhite;
     }
   }
+  picture.setDevicePixelRatio(scale);
   return picture;
 }
 

@@ -84,10 +84,14 @@ const Texts& texts() {
 }
 
 // "MS Sans Serif" where it exists, else a plain sans-serif of the same size.
+// Liberation Sans keeps the proportions of the common Windows sans the layout
+// was drawn with: DejaVu Sans, Debian's usual fallback, is so much wider that
+// a three-digit number must be squeezed to 72 % of its width to fit a cell
+// (82 % in Liberation Sans).
 QFont windowFont() {
   QFont font;
-  font.setFamilies(
-      {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(kFontPoints);
   font.setWeight(QFont::Normal);
@@ -351,7 +355,10 @@ void Tquorvi1f::focusEdit1() { Edit1->setFocus(); }
 void Tquorvi1f::setPanel2Color(TColor colour) { paint(Panel2, toQColor(colour)); }
 
 void Tquorvi1f::showPanel2() {
-  if (Image1->pixmap().isNull()) Image1->setPixmap(QPixmap::fromImage(noPicture()));
+  // Drawn for the screen the window is on now, sharp on a high-density one.
+  const qreal scale = Image1->devicePixelRatioF();
+  if (Image1->pixmap().isNull() || Image1->pixmap().devicePixelRatio() != scale)
+    Image1->setPixmap(QPixmap::fromImage(noPicture(scale)));
   Panel2->show();
 }
 

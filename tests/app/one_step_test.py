@@ -1,0 +1,277 @@
+#!/usr/bin/python3
+"""The real program plays one step, on an X server or as a Wayland client.
+
+Usage: one_step_test.py xcb|wayland QUORVI LOG WORK WIDTHxHEIGHT [KEYS]. The
+display server and a private session bus with the accessibility bus are
+already up (x_server: grey_text_test.sh; wayland: Weston, with the
+weston_keys module that types whatever is written into the FIFO KEYS, from
+wayland_test.sh).
+
+Starts the program on that platform and checks from a screenshot that it
+fills the desktop (teal in every corner below the menu bar, and Weston's
+panel still above it), then plays one step with keys: Enter starts an
+exercise, Right moves the frame to an operation, Enter chooses it, the digits
+of the answer and Enter confirm it. On X the keys go through the AT-SPI
+registry (XTest), on Wayland through the compositor. What the window shows
+is read through AT-SPI, which works the same on both; the step must leave
+its result in row 2. A last screenshot measures the greyed text of the worked
+cells against their cream: at least 4.5 : 1.
+"""
+import glob
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 20.0
+PLACE = re.compile(r"^riga (\d+), colonna (\d+)$")
+# Linux key codes (linux/input-event-codes.h) for Weston, keysyms for X.
+KEY_CODES = {"Return": 28, "Right": 106, **{str(d): (11 if d == 0 else d + 1) for d in range(10)}}
+KEYSYMS = {"Return": 0xFF0D, "Right": 0xFF53, **{str(d): 0x30 + d for d in range(10)}}
+TEAL = "0,128,128"
+CREAM = (255, 251, 240)
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump(seconds=0.0):
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(what, probe, program):
+    end = time.monotonic() + TIMEOUT
+    while time.monotonic() < end:
+        if program.poll() is not None:
+            fail("the program ended with %s while waiting for %s" % (program.returncode, what))
+        pump()
+        try:
+            found = probe()
+        except Exception:  # the tree changes while it is read
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    fail("timed out waiting for " + what)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Quorvi":
+            return app
+    return None
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def cells(app):
+    found = {}
+    for node in pyatspi.findAllDescendants(app, lambda n: PLACE.match(n.description or "")):
+        r, c = map(int, PLACE.match(node.description).groups())
+        found[(r, c)] = node
+    return found
+
+
+def row(board, r):
+    return [node.name for (rr, c), node in sorted(board.items()) if rr == r and showing(node)]
+
+
+def focused_place(app):
+    for node in cells(app).values():
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node.description
+    return None
+
+
+def first_step(captions):
+    """The column of the operation a press accepts first in row 1, and its answer."""
+    for c in range(2, len(captions), 2):
+        if captions[c - 1] in ("x", ":"):
+            a, b = int(captions[c - 2]), int(captions[c])
+            return c, a * b if captions[c - 1] == "x" else a // b
+    a, b = int(captions[0]), int(captions[2])
+    return 2, a + b if captions[1] == "+" else a - b
+
+
+class WestonKeyboard:
+    def __init__(self, fifo):
+        self.fifo = open(fifo, "w", buffering=1)
+
+    def press(self, name):
+        self.fifo.write("%d\n" % KEY_CODES[name])
+        pump(0.1)
+
+
+class XKeyboard:
+    @staticmethod
+    def press(name):
+        pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
+        pump(0.1)
+
+
+def pixel(shot, x, y):
+    return subprocess.run(
+        ["convert", shot, "-format", "%%[fx:int(255*p{%d,%d}.r+.5)],%%[fx:int(255*p{%d,%d}.g+.5)],%%[fx:int(255*p{%d,%d}.b+.5)]" % (x, y, x, y, x, y), "info:"],
+        check=True, capture_output=True, text=True).stdout
+
+
+def screenshot(work):
+    """The whole screen: from the X server, or through Weston's screenshooter (allowed with --debug)."""
+    if PLATFORM == "xcb":
+        shot = os.path.join(work, "screen.png")
+        subprocess.run(["import", "-window", "root", shot], check=True, timeout=20, stdin=subprocess.DEVNULL)
+        return shot
+    for old in glob.glob(os.path.join(work, "wayland-screenshot-*.png")):
+        os.remove(old)
+    subprocess.run(["weston-screenshooter"], cwd=work, check=True, timeout=20, stdin=subprocess.DEVNULL)
+    shots = glob.glob(os.path.join(work, "wayland-screenshot-*.png"))
+    if len(shots) != 1:
+        fail("the screenshooter left %d pictures" % len(shots))
+    return shots[0]
+
+
+def check_maximized(work, width, height, program):
+    """Teal, the window's background, from just below Weston's panel down to every corner of the output."""
+    corners = [(10, height - 10), (width - 10, height - 10), (width - 10, 100), (10, 100)]
+    end = time.monotonic() + TIMEOUT
+    while True:
+        shot = os.path.join(work, "maximized.png")
+        os.replace(screenshot(work), shot)
+        colours = [pixel(shot, x, y) for x, y in corners]
+        if all(colour == TEAL for colour in colours):
+            break
+        if time.monotonic() > end or program.poll() is not None:
+            fail("the window does not fill the desktop: %s at %s (%s)" % (colours, corners, shot))
+        pump(0.3)
+    # The menu bar on top, below Weston's panel if there is one.
+    top = pixel(shot, width // 2, 5)
+    if top == TEAL:
+        fail("teal at the top of the screen: no menu bar, or Weston's panel covered")
+    print("maximized: teal in every corner of the %d x %d screen, %s at the top" % (width, height, top))
+
+
+def luminance(rgb):
+    def linear(channel):
+        c = channel / 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = rgb
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def cream_boxes(shot):
+    """The bounding boxes of the cream areas of the screen that are cell-sized or larger."""
+    cream = "rgb(%d,%d,%d)" % CREAM
+    report = subprocess.run(
+        ["convert", shot, "-fill", "black", "+opaque", cream, "-fill", "white", "-opaque", cream,
+         "-define", "connected-components:verbose=true", "-define", "connected-components:area-threshold=100",
+         "-connected-components", "8", "null:"], check=True, capture_output=True, text=True).stdout
+    boxes = []
+    for line in report.splitlines():
+        found = re.match(r"\s*\d+: (\d+)x(\d+)\+(\d+)\+(\d+) .* (?:srgb\(255,255,255\)|white|gray\(255\))$", line)
+        if found:
+            boxes.append(tuple(map(int, found.groups())))
+    return boxes
+
+
+def darkest(shot, box):
+    """The darkest colour inside a box (width, height, left, top) of the screenshot."""
+    histogram = subprocess.run(["convert", shot, "-crop", "%dx%d+%d+%d" % box, "+repage", "-format", "%c", "histogram:info:-"],
+                               check=True, capture_output=True, text=True).stdout
+    colours = [tuple(map(int, m.groups())) for m in re.finditer(r"\((\d+),(\d+),(\d+)\)", histogram)]
+    return min(colours, key=luminance)
+
+
+def check_greyed_text(shot, worked):
+    """Every cream cell on screen holds greyed text; its core must read at 4.5 : 1 or more on cream."""
+    boxes = cream_boxes(shot)
+    if len(boxes) < worked:
+        fail("%d cream cells on screen, expected at least the %d worked ones (%s)" % (len(boxes), worked, shot))
+    worst = None
+    for box in boxes:
+        ink = darkest(shot, box)
+        ratio = contrast(ink, CREAM)
+        if worst is None or ratio < worst[0]:
+            worst = (ratio, ink, box)
+    ratio, ink, box = worst
+    print("greyed text: %d cream cells, the palest text %s at %s reads %.2f : 1 on cream" % (len(boxes), ink, box, ratio))
+    if ratio < 4.5:
+        fail("greyed text %s at %s reads only %.2f : 1 on cream" % (ink, box, ratio))
+
+
+PLATFORM = sys.argv[1] if len(sys.argv) > 1 else None
+
+
+def main():
+    program_path, log_path, work, size = sys.argv[2:6]
+    width, height = map(int, size.split("x"))
+    keyboard = WestonKeyboard(sys.argv[6]) if PLATFORM == "wayland" else XKeyboard()
+    environment = dict(os.environ, QT_QPA_PLATFORM=PLATFORM, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_ACCESSIBILITY="1")
+    if PLATFORM == "wayland":
+        environment.pop("DISPLAY", None)
+    with open(log_path, "wb") as log:
+        program = subprocess.Popen([program_path], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+    try:
+        play(program, keyboard, work, width, height)
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+
+
+def play(program, keyboard, work, width, height):
+    app = wait_for('the application "Quorvi" on the accessibility bus', application, program)
+    check_maximized(work, width, height, program)
+
+    board = wait_for("the cells", lambda: (lambda b: b if len(b) == 165 else None)(cells(app)), program)
+    keyboard.press("Return")  # the level shown selected, "2"
+    captions = wait_for("row 1 on screen", lambda: (lambda r: r if len(r) >= 24 else None)(row(board, 1)), program)
+    print("row 1: " + " ".join(captions))
+    wait_for("the frame on the first cell", lambda: focused_place(app) == "riga 1, colonna 1", program)
+    column, result = first_step(captions)
+    for _ in range(column - 1):
+        keyboard.press("Right")
+    wait_for("the frame on column %d" % column, lambda: focused_place(app) == "riga 1, colonna %d" % column, program)
+    keyboard.press("Return")
+    answer_box = pyatspi.findDescendant(app, lambda n: n.name == "risposta")
+    wait_for("the question panel", lambda: showing(answer_box), program)
+    for digit in str(result):
+        keyboard.press(digit)
+    wait_for("the answer typed", lambda: answer_box.queryText().getText(0, -1) == str(result), program)
+    keyboard.press("Return")
+    wait_for("the question closed", lambda: not showing(answer_box), program)
+    wait_for("%d in row 2" % result, lambda: str(result) in row(board, 2), program)
+    if board[(1, column)].getState().contains(pyatspi.STATE_ENABLED):
+        fail("the worked operation is still live")
+    shot = os.path.join(work, "step.png")
+    os.replace(screenshot(work), shot)
+    check_greyed_text(shot, 3)
+    print("PASS: maximized on %s; %s %s %s = %d worked with keys; row 2: %s"
+          % (PLATFORM, captions[column - 2], captions[column - 1], captions[column], result, " ".join(row(board, 2))))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Starts Weston with its headless backend (drawing with pixman into memory),
+# the desktop shell and our key module, on a private runtime dir and socket,
+# with a private D-Bus session for the accessibility bus, and lets
+# one_step_test.py run the program on it. The screenshots it takes stay in
+# OUT (maximized.png, step.png).
+# Usage: wayland_test.sh QUORVI WESTON_KEYS_MODULE OUT
+set -euo pipefail
+program=$1
+module=$2
+out=$3
+here=$(cd "$(dirname "$0")" && pwd)
+size=1366x768
+
+if [[ -z "${QUORVI_PRIVATE_BUS:-}" ]]; then
+  exec env QUORVI_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+chmod 700 "$work"
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Nothing of an X server, if there is one, may take part.
+unset DISPLAY
+export QUORVI_WESTON_KEYS=$work/keys
+mkfifo "$QUORVI_WESTON_KEYS"
+socket=quorvi-$$
+weston_pid=""
+finish() {
+  set +e
+  if [[ -n "$weston_pid" ]]; then
+    kill "$weston_pid" 2>/dev/null
+    wait "$weston_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap finish EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [[ -s "$log" ]] && { echo "--- $(basename "$log")"; tail -n 30 "$log"; } >&2
+  done
+  exit 1
+}
+
+# No on-screen keyboard (weston-keyboard): nothing here types through it.
+cat >"$work/weston.ini" <<INI
+[core]
+idle-time=0
+[input-method]
+path=
+INI
+
+# --debug lets any client take screenshots through weston_screenshooter;
+# the proto scope logs every request, so the app id can be read back.
+weston --backend=headless-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
+  --socket="$socket" --config="$work/weston.ini" --modules="$module" --debug \
+  --logger-scopes=log,proto --log="$work/weston.log" >/dev/null 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+  [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && grep -q "launching.*weston-desktop-shell" "$work/weston.log" 2>/dev/null && break
+  kill -0 "$weston_pid" 2>/dev/null || fail "weston ended"
+  sleep 0.1
+done
+[[ -S "$XDG_RUNTIME_DIR/$socket" ]] || fail "weston did not open its socket"
+export WAYLAND_DISPLAY=$socket
+echo "weston on $WAYLAND_DISPLAY, session bus $DBUS_SESSION_BUS_ADDRESS"
+
+dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  org.freedesktop.DBus.UpdateActivationEnvironment \
+  "dict:string:string:XDG_RUNTIME_DIR,$XDG_RUNTIME_DIR,WAYLAND_DISPLAY,$WAYLAND_DISPLAY" >/dev/null ||
+  fail "cannot pass the runtime dir to the session bus"
+for _ in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+status=0
+timeout 90 /usr/bin/python3 "$here/../app/one_step_test.py" wayland "$program" "$work/program.log" "$work" "$size" \
+  "$QUORVI_WESTON_KEYS" </dev/null || status=$?
+for shot in maximized step; do
+  [[ -f "$work/$shot.png" ]] && cp "$work/$shot.png" "$out/quorvi_on_wayland_$shot.png"
+done
+((status == 0)) || fail "the program on Weston is wrong"
+# Docks match the window to the desktop file by this.
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("io\.github\.quorvi\.Quorvi")' "$work/weston.log" ||
+  fail "the window's app id is not io.github.quorvi.Quorvi: $(grep -o 'set_app_id([^)]*)' "$work/weston.log" | sort -u)"
+echo "app id io.github.quorvi.Quorvi"
