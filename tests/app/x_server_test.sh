@@ -117,7 +117,9 @@ fi
 # The menu bar: from the window's top to the first teal row, at its right end.
 menu_bar=$(convert "$shot" -crop "1x$((wh / 4))+$((wx + ww - 3))+$wy" +repage txt:- |
   awk -F'[,:]' '!found && /#008080/ {print $2; found = 1}')
-[[ -n $menu_bar ]] && ((menu_bar >= 10 && menu_bar <= 60)) || fail "no menu bar above a teal client area ($menu_bar)"
+if [[ -z $menu_bar ]] || ((menu_bar < 10 || menu_bar > 60)); then
+  fail "no menu bar above a teal client area ($menu_bar)"
+fi
 client_width=$ww client_height=$((wh - menu_bar))
 m=$screen_height
 ((500 * client_width / 680 < m)) && m=$((500 * client_width / 680))
@@ -183,15 +185,21 @@ done
 [[ $focus == "$main_window" ]] || fail "the keyboard went to window $focus, not to the program's $main_window"
 xdotool key Return
 shot=$prefix-played.png
+# The bounding box of the money-green (live) cells: row 1 of a new exercise.
+live_cells() {
+  convert "$shot" -fill black +opaque "rgb($money_green)" -fill white -opaque "rgb($money_green)" -format "%@" info:
+}
+played=""
 for _ in $(seq 30); do
   sleep 0.2
   import -window root "$shot"
-  [[ $(convert "$shot" -fill white +opaque "rgb($money_green)" -format "%@" info:) =~ ^[0-9]+x[0-9]+ ]] && break
+  played=$(live_cells)
+  [[ $played =~ ^([0-9]+)x ]] && ((BASH_REMATCH[1] > 100)) && break
 done
-played=$(convert "$shot" -fill black +opaque "rgb($money_green)" -fill white -opaque "rgb($money_green)" -format "%@" info:)
 echo "screenshot: $shot; money-green cells: $played"
-[[ $played =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && ((BASH_REMATCH[1] > 100)) ||
+if ! [[ $played =~ ^([0-9]+)x ]] || ((BASH_REMATCH[1] <= 100)); then
   fail "Enter after the message did not start a game"
+fi
 [[ $(pixel "$shot" $((cx + left + width / 2)) $((cy + top + height / 2))) != "$sky_blue" ]] ||
   fail "the start panel is still there"
 
