@@ -264,6 +264,23 @@ class TestScreens : public QObject {
     QVERIFY(label->height() >= 6 * metrics.height());
   }
 
+  // A line wider than the screen is still wrapped: the box stays on screen.
+  void aLineWiderThanTheScreenWraps() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QString line;
+    while (QFontMetrics(QApplication::font("QMessageBox")).horizontalAdvance(line) < 2 * screen.width()) {
+      line += QStringLiteral("una riga molto lunga ");
+    }
+    const auto box =
+        makeMessageBox({QMessageBox::NoIcon, QStringLiteral("Quorvi"), line + "\rfine"}, nullptr);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QVERIFY(box->width() <= screen.width());
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label->wordWrap());
+    QVERIFY(label->height() > 3 * label->fontMetrics().lineSpacing());
+  }
+
   // Wherever the keyboard was when a box opened, it is there again when the
   // box has gone, and the window is the active one.
   void keyboardComesBackAfterAMessageBox_data() {
