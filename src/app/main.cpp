@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QScreen>
 
 #include "first_frame_probe.h"
 #include "quorvi1.h"
@@ -10,12 +9,9 @@ int main(int argc, char* argv[]) {
   // Wayland through the window's app id.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvi.Quorvi"));
   quorvi::Tquorvi1f window;
-  // Without a window manager nobody honours "maximized": the window is given
-  // the screen's free area itself, and with one it is maximized as usual.
-  window.setGeometry(window.screen()->availableGeometry());
   quorvi::FirstFrameProbe::installIfRequested(&window);
   window.showMaximized();
-  // Nor does anybody give it the keyboard: ask for it, as a window manager
+  // Without a window manager nobody gives it the keyboard: ask for it, as one
   // would on a new window, so keys and screen readers start on the board.
   window.activateWindow();
   return app.exec();

@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "accessibility.h"
 #include "cell_label.h"
@@ -24,6 +27,7 @@
 #include "qt_colour.h"
 #include "radio_group.h"
 #include "scaling.h"
+#include "window_manager.h"
 
 namespace quorvi {
 namespace {
@@ -130,8 +134,8 @@ QPushButton* makeOkButton(QWidget* parent, const char* name) {
 
 Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
     : QMainWindow(parent),
-      screenHeight_(options.screenHeight > 0 ? options.screenHeight
-                                             : QGuiApplication::primaryScreen()->geometry().height()),
+      screenHeight_(options.screenHeight),
+      room_(options.clientArea),
       random_(options.random),
       messageBox_(std::move(options.messageBox)) {
   installAccessibility();
@@ -182,6 +186,7 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
   installEventFilter(new DefaultButtons({BitBtn1, BitBtn2}, this));
   announcer_ = new Announcer(this);
   speech_ = std::make_unique<ExerciseSpeech>(board_, *announcer_, *Edit1);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
 
   FormCreate();
 }
@@ -276,13 +281,68 @@ void Tquorvi1f::createKeyboardPlay() {
 bool Tquorvi1f::boardOpen() const { return engine_.phase() == Phase::Working; }
 
 void Tquorvi1f::FormCreate() {
-  scaleControls(clientArea, screenHeight_, kDesignScreenHeight);
-  clientArea->setFixedSize(scaledSize(kWindowDesign.size(), screenHeight_, kDesignScreenHeight));
+  // Otherwise the scaling waits for the room the maximized window gets.
+  if (screenHeight_ > 0 || !room_.isEmpty()) scaleLayout(room_);
   if (!random_) {
     ownRandom_ = std::make_unique<SeededRandom>(clockSeed());
     random_ = ownRandom_.get();
   }
   fillBoardTables();
+}
+
+// Once, from the design geometry: the layout is never laid out a second time.
+void Tquorvi1f::scaleLayout(const QSize& room) {
+  Q_ASSERT(layoutScale_ == 0);
+  const int screenHeight =
+      screenHeight_ > 0 ? screenHeight_ : QGuiApplication::primaryScreen()->geometry().height();
+  layoutScale_ = fittedScale(screenHeight, room, kWindowDesign.size(), kDesignScreenHeight);
+  scaleControls(clientArea, layoutScale_, kDesignScreenHeight);
+  clientArea->setFixedSize(scaledSize(kWindowDesign.size(), layoutScale_, kDesignScreenHeight));
+}
+
+// Shown maximized, the window waits for its first expose: by then a window
+// manager has given it its maximized size (inside the frame, outside the
+// desktop's panels), and nothing has been painted yet.
+void Tquorvi1f::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (layoutScale_ != 0 || event->spontaneous()) return;
+  // On a bare X server nobody maximizes the window: it takes the screen's
+  // free area itself, after the wish, so its restored geometry stays the
+  // designed one.
+  if (isMaximized() && !windowManagerRuns(this)) setGeometry(screen()->availableGeometry());
+  windowHandle()->installEventFilter(this);
+}
+
+bool Tquorvi1f::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() &&
+      (layoutScale_ != 0 || fitToWindow())) {
+    windowHandle()->removeEventFilter(this);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// The room below the menu bar; shown restored, the room it would have
+// maximized, as far as the screen tells. False while a window manager that
+// maps the window before it maximizes it has not done so yet: the window
+// then grows, and its new part is exposed.
+bool Tquorvi1f::fitToWindow() {
+  QSize room = centralWidget()->size();
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    room = screen()->availableGeometry().size() - QSize(0, MainMenu1->height());
+  } else if (room == kWindowDesign.size() && geometry().size() != screen()->availableGeometry().size()) {
+    return false;
+  }
+  scaleLayout(room);
+  return true;
+}
+
+// A restored window scrolls: whatever takes the keyboard, a cell's frame or
+// the question panel's answer box, is scrolled into view with its panel.
+void Tquorvi1f::keepInView(QWidget* focused) {
+  if (focused == nullptr || !clientArea->isAncestorOf(focused)) return;
+  QWidget* control = focused;
+  while (control->parentWidget() != clientArea) control = control->parentWidget();
+  scroller->ensureWidgetVisible(control, 0, 0);
 }
 
 // By name, not by the order the cells were made in.
@@ -325,8 +385,14 @@ void Tquorvi1f::Informazioni1Click() {
   showMessage(QMessageBox::NoIcon, texts().information.join(QLatin1Char('\r')));
 }
 
+// When the box goes, the keyboard comes back to where it was. Without a
+// window manager nobody else would give it back: X hands it to the root window.
 void Tquorvi1f::showMessage(QMessageBox::Icon icon, const QString& text) {
+  const QPointer<QWidget> focused = focusWidget();
   messageBox_({icon, programTitle(), text});
+  if (!isVisible()) return;
+  activateWindow();
+  if (focused && focused->isVisible()) focused->setFocus(Qt::OtherFocusReason);
 }
 
 // The level stays for the rest of the run.
@@ -340,7 +406,10 @@ void Tquorvi1f::showContinua() {
 
 void Tquorvi1f::hideContinua() { continua->hide(); }
 
-void Tquorvi1f::showCalc() { calc->show(); }
+void Tquorvi1f::showCalc() {
+  calc->show();
+  keepInView(calc);
+}
 
 void Tquorvi1f::hideCalc() { calc->hide(); }
 

@@ -19,6 +19,7 @@
 // never the visibility of a panel.
 
 #include <QMainWindow>
+#include <QSize>
 #include <array>
 #include <memory>
 
@@ -47,8 +48,15 @@ class KeyboardPlay;
 class RadioGroup;
 
 struct WindowOptions {
-  // M of the start-up scaling; 0 takes the height of the primary screen.
+  // The start-up scaling takes M = the screen's height, made smaller where
+  // the layout scaled by it would not fit the client area that the
+  // maximized window gets (see fittedScale). Left at 0 and empty, both are
+  // measured: the height of the primary screen, and the client area once the
+  // maximized window has its size, which is when the scaling then happens.
+  // Either one given scales the window as it is made, from what is given
+  // (an empty client area: no limit; a height of 0: the primary screen's).
   int screenHeight = 0;
+  QSize clientArea;
   // The draws of every exercise; nullptr gives the window a generator of its
   // own, seeded from the clock at start-up. Not owned.
   RandomSource* random = nullptr;
@@ -66,6 +74,12 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   const ExerciseState& state() const { return state_; }
   const Board& board() const { return board_; }
   CellLabel* cellWidget(int r, int c) const { return cells_[r][c]; }
+  // M of the start-up scaling; 0 while it waits for the window's size.
+  int layoutScale() const { return layoutScale_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Handlers, named after their control and event.
@@ -85,6 +99,9 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   void createKeyboardPlay();
   void setKeyboardOrder();
   void fillBoardTables();
+  void scaleLayout(const QSize& room);
+  bool fitToWindow();
+  void keepInView(QWidget* focused);
   bool boardOpen() const;
   void showMessage(QMessageBox::Icon icon, const QString& text);
 
@@ -116,6 +133,8 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
                        showMessage(QMessageBox::NoIcon, QString::fromStdString(text));
                      }};
   int screenHeight_;
+  QSize room_;
+  int layoutScale_ = 0;
   RandomSource* random_;
   std::unique_ptr<RandomSource> ownRandom_;
   MessageBoxFn messageBox_;

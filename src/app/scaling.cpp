@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 
 namespace quorvi {
 
@@ -28,6 +29,17 @@ QSize scaledSize(const QSize& design, int m, int d) {
 }
 
 int scaledPoints(int points, int m, int d) { return nearestRatio(1LL * points * m, d); }
+
+// Rounded down: nearest(edge * M / d) never passes the client's edge when
+// edge * M / d itself does not.
+int fittedScale(int screenHeight, const QSize& clientArea, const QSize& design, int d) {
+  long long m = screenHeight;
+  if (!clientArea.isEmpty()) {
+    m = std::min(
+        {m, 1LL * d * clientArea.width() / design.width(), 1LL * d * clientArea.height() / design.height()});
+  }
+  return static_cast<int>(std::max(m, 1LL));
+}
 
 void scaleControls(QWidget* parent, int m, int d) {
   if (m == d) return;

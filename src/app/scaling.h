@@ -17,6 +17,13 @@ QRect scaledRect(const QRect& design, int m, int d);
 QSize scaledSize(const QSize& design, int m, int d);
 int scaledPoints(int points, int m, int d);
 
+// M for a layout drawn `design` large at height d: the screen's height, unless
+// the client area the window really gets is too small for the layout scaled
+// by it; then the largest M at which the scaled layout still fits that area,
+// so the maximized window needs no scroll bar. An empty client area sets no
+// limit. Never below 1.
+int fittedScale(int screenHeight, const QSize& clientArea, const QSize& design, int d);
+
 // Scales every control on `parent`, and the controls inside each of them,
 // each relative to its own parent. Controls laid out by a layout (the items
 // of a radio group) are left to it. A control with a font of its own gets

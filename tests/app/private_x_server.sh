@@ -12,14 +12,15 @@ stop_processes() {
   done
 }
 
-# start_private_x_server WORK: starts Xvfb with one 1366 x 768 screen on a
-# display it picks itself (free by construction), waits until it is up and
-# exports DISPLAY. Its pid is left in x_server_pid for the caller's cleanup;
-# its log is WORK/xvfb.log. Calls the caller's fail on a failed start.
+# start_private_x_server WORK [WIDTHxHEIGHT]: starts Xvfb with one screen of
+# that size (1366 x 768 unless told) on a display it picks itself (free by
+# construction), waits until it is up and exports DISPLAY. Its pid is left in
+# x_server_pid for the caller's cleanup; its log is WORK/xvfb.log. Calls the
+# caller's fail on a failed start.
 start_private_x_server() {
-  local work=$1
+  local work=$1 size=${2:-1366x768}
   # Xvfb writes the number of the display it took to fd 3.
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   # shellcheck disable=SC2034 # read by the caller
   x_server_pid=$!
   for _ in $(seq 100); do
