@@ -8,9 +8,9 @@
 #include "board/board.h"
 #include "model/exercise_state.h"
 #include "model/random_source.h"
-#include "support/scripted_random.h"
 #include "steps/step_engine.h"
 #include "support/fake_window.h"
+#include "support/scripted_random.h"
 
 namespace quorvi::testing {
 
