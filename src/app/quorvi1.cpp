@@ -15,8 +15,10 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 
 #include "accessibility.h"
+#include "board/check.h"
 #include "cell_label.h"
 #include "check_mark.h"
 #include "clock_seed.h"
@@ -53,11 +55,14 @@ constexpr Placement kPlacements[] = {
     {"Label2", {36, 72, 314, 20}},    {"livello", {36, 94, 185, 57}},   {"BitBtn2", {256, 120, 97, 33}},
 };
 
+// A name missing from the table is a typing error in this file: it ends the
+// program at the first start, in every build type.
 QRect design(const char* name) {
   for (const Placement& p : kPlacements) {
     if (qstrcmp(p.name, name) == 0) return p.design;
   }
-  Q_UNREACHABLE();
+  std::fprintf(stderr, "Quorvi: no placement for the control \"%s\"\n", name);
+  checkFailed("control name without a placement", __FILE__, __LINE__);
 }
 
 // What the window says, in the child's language.
@@ -351,7 +356,7 @@ void Tquorvi1f::fillBoardTables() {
     for (int c = 1; c <= Board::cellsInRow(r); ++c) {
       cells_[r][c] = clientArea->findChild<CellLabel*>(QString::fromStdString(Board::cellName(r, c)),
                                                        Qt::FindDirectChildrenOnly);
-      Q_ASSERT(cells_[r][c]);
+      QUORVI_CHECK(cells_[r][c] != nullptr, "a cell widget missing from the board tables");
     }
   }
   board_.setListener([this](int r, int c) { cells_[r][c]->showCell(board_.cell(r, c)); });

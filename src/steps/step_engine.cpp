@@ -51,11 +51,11 @@ void StepEngine::La01MouseDown(int r, int c) {
   }
 
   const bool operatorCell = tag % 2 == 0 && tag <= 24;
-  const int op = operatorCell ? s_.columnOp[tag] : 0;
   if (!operatorCell) {
     refuse(r, c, Refusal::NotAnOperation);
     return;
   }
+  const int op = s_.columnOp[tag];
 
   if (!s_.mulDivPending) {
     // A row of + and -: any operator, the k-th asking the running value.
