@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "model/generator.h"
 #include "support/exercise_harness.h"
 
 namespace quorvi::testing {
@@ -17,11 +16,9 @@ namespace {
 void BM_GenerateExercise(benchmark::State& bench) {
   ExerciseHarness h;
   ClockSeededRandom random(12345);
-  applyLevel(h.state, static_cast<int>(bench.range(0)));
+  h.start(static_cast<int>(bench.range(0)), random);
   for (auto _ : bench) {
-    h.board.resetBoard();
-    resetExercise(h.state);
-    generateExpression(h.state, h.board, random, h.showMessage);
+    h.restart(random);
     benchmark::DoNotOptimize(h.state.runningTotal);
   }
   bench.SetItemsProcessed(bench.iterations());
@@ -35,12 +32,8 @@ void BM_GenerateExerciseWithListener(benchmark::State& bench) {
   ClockSeededRandom random(12345);
   long changes = 0;
   h.board.setListener([&changes](int, int) { ++changes; });
-  applyLevel(h.state, 1);
-  for (auto _ : bench) {
-    h.board.resetBoard();
-    resetExercise(h.state);
-    generateExpression(h.state, h.board, random, h.showMessage);
-  }
+  h.start(1, random);
+  for (auto _ : bench) h.restart(random);
   benchmark::DoNotOptimize(changes);
   bench.SetItemsProcessed(bench.iterations());
 }
@@ -49,29 +42,24 @@ BENCHMARK(BM_GenerateExerciseWithListener);
 // Right answers on the leftmost step that can be taken: in row 1 the leftmost
 // x or : still live, in later rows operator 1, until the exercise ends.
 void playLeftmost(ExerciseHarness& h) {
-  while (!h.window.continua) {
+  while (h.phase() != Phase::Finished) {
     const int r = h.state.currentRow;
     int c = 2;
     if (h.state.mulDivPending) {
       while (!(h.live(1, c) && isMultiplicative(h.state.opKind[c / 2]))) c += 2;
     }
-    h.engine.La01MouseDown(r, c);
-    h.engine.La01MouseUp(r, c);
-    h.window.edit1 = std::to_string(h.state.expected);
-    h.engine.BitBtn1Click();
+    h.click(r, c);
+    h.answer(std::to_string(h.state.expected));
   }
 }
 
 void BM_GenerateAndPlayExercise(benchmark::State& bench) {
   ExerciseHarness h;
   ClockSeededRandom random(12345);
-  applyLevel(h.state, static_cast<int>(bench.range(0)));
+  h.start(static_cast<int>(bench.range(0)), random);
   long steps = 0;
   for (auto _ : bench) {
-    h.window.continua = false;
-    h.board.resetBoard();
-    resetExercise(h.state);
-    generateExpression(h.state, h.board, random, h.showMessage);
+    h.restart(random);
     playLeftmost(h);
     steps += h.state.currentRow;
   }

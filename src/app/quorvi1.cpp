@@ -18,7 +18,6 @@
 #include "default_buttons.h"
 #include "fitted_label.h"
 #include "keyboard_play.h"
-#include "model/generator.h"
 #include "no_picture.h"
 #include "qt_colour.h"
 #include "radio_group.h"
@@ -130,9 +129,6 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
       random_(options.random),
       messageBox_(std::move(options.messageBox)) {
   if (!messageBox_) messageBox_ = [this](const MessageBoxRequest& request) { execMessageBox(request, this); };
-  internalFault_ = [this](const std::string& text) {
-    showMessage(QMessageBox::NoIcon, QString::fromStdString(text));
-  };
 
   setObjectName(QStringLiteral("quorvi1f"));
   setWindowTitle(texts().caption);
@@ -265,7 +261,7 @@ void Tquorvi1f::createKeyboardPlay() {
 
 // An exercise is running and waits for the choice of a cell: no question
 // open, not finished.
-bool Tquorvi1f::boardOpen() const { return Panel1->isHidden() && calc->isHidden() && continua->isHidden(); }
+bool Tquorvi1f::boardOpen() const { return engine_.phase() == Phase::Working; }
 
 void Tquorvi1f::FormCreate() {
   scaleControls(clientArea, screenHeight_, kDesignScreenHeight);
@@ -294,25 +290,17 @@ void Tquorvi1f::La01MouseDown(int r, int c) { engine_.La01MouseDown(r, c); }
 void Tquorvi1f::La01MouseUp(int r, int c) { engine_.La01MouseUp(r, c); }
 
 void Tquorvi1f::BitBtn1Click() {
-  engine_.BitBtn1Click();
+  engine_.answer(Edit1->text().toStdString());
   if (boardOpen()) keyboard_->frameCurrentRow();
 }
 
 void Tquorvi1f::BitBtn2Click() {
-  applyLevel(state_, livello->itemIndex());
-  Panel1->hide();  // the level stays for the rest of the run
-  startExercise();
+  engine_.startExercise(livello->itemIndex(), *random_);
+  keyboard_->startRow();
 }
 
 void Tquorvi1f::continuaClick() {
-  continua->hide();
-  board_.resetBoard();
-  startExercise();
-}
-
-void Tquorvi1f::startExercise() {
-  resetExercise(state_);
-  generateExpression(state_, board_, *random_, internalFault_);
+  engine_.nextExercise(*random_);
   keyboard_->startRow();
 }
 
@@ -329,13 +317,16 @@ void Tquorvi1f::showMessage(QMessageBox::Icon icon, const QString& text) {
   messageBox_({icon, programTitle(), text});
 }
 
-bool Tquorvi1f::continuaVisible() const { return !continua->isHidden(); }
+// The level stays for the rest of the run.
+void Tquorvi1f::hideStartPanel() { Panel1->hide(); }
 
 // With the focus on it, Enter starts the next exercise.
 void Tquorvi1f::showContinua() {
   continua->show();
   continua->setFocus(Qt::OtherFocusReason);
 }
+
+void Tquorvi1f::hideContinua() { continua->hide(); }
 
 void Tquorvi1f::showCalc() { calc->show(); }
 
@@ -344,8 +335,6 @@ void Tquorvi1f::hideCalc() { calc->hide(); }
 void Tquorvi1f::setLabel1Caption(const std::string& caption) {
   Label1->setText(QString::fromStdString(caption));
 }
-
-std::string Tquorvi1f::edit1Text() const { return Edit1->text().toStdString(); }
 
 // setText, not clear(): clear() is an edit the box can undo, and a history
 // kept from answer to answer would grow all day long.

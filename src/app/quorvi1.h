@@ -5,15 +5,18 @@
 //   model/  ExerciseState, the level presets and generateExpression, which
 //           draws its numbers from an injected RandomSource;
 //   board/  Board, the cells as data; it tells a listener which cell changed;
-//   steps/  StepEngine, what a click on a cell and a typed answer mean; it
-//           works on the state and the board and talks to the window only
-//           through the small WindowPort interface;
+//   steps/  StepEngine, the life of an exercise: its start, what a click on
+//           a cell and a typed answer mean, the next exercise; it holds the
+//           exercise's phase, works on the state and the board and talks to
+//           the window only through the small WindowPort interface, whose
+//           ExerciseEvents side tells the window of the moments that matter;
 //   app/    this window: it owns the state, the board and the engine, shows
 //           them with real controls and forwards the child's events.
 //
 // The window decides nothing about the exercise: a press on a cell goes to
 // the engine, the engine changes the board, the board's listener redraws the
-// one cell that changed.
+// one cell that changed. Where the exercise stands is the engine's phase,
+// never the visibility of a panel.
 
 #include <QMainWindow>
 #include <array>
@@ -80,17 +83,16 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   void createKeyboardPlay();
   void setKeyboardOrder();
   void fillBoardTables();
-  void startExercise();
   bool boardOpen() const;
   void showMessage(QMessageBox::Icon icon, const QString& text);
 
   // WindowPort: what the engine may do to the window.
-  bool continuaVisible() const override;
+  void hideStartPanel() override;
   void showContinua() override;
+  void hideContinua() override;
   void showCalc() override;
   void hideCalc() override;
   void setLabel1Caption(const std::string& caption) override;
-  std::string edit1Text() const override;
   void clearEdit1() override;
   void focusEdit1() override;
   void setPanel2Color(TColor colour) override;
@@ -100,12 +102,14 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
 
   ExerciseState state_;
   Board board_;
-  StepEngine engine_{state_, board_, *this};
+  // Called only once the window is built, so the message box is there.
+  StepEngine engine_{state_, board_, *this, [this](const std::string& text) {
+                       showMessage(QMessageBox::NoIcon, QString::fromStdString(text));
+                     }};
   int screenHeight_;
   RandomSource* random_;
   std::unique_ptr<RandomSource> ownRandom_;
   MessageBoxFn messageBox_;
-  MessageFn internalFault_;
 
   // The board's cells by row and column, from 1; filled once, by name.
   std::array<std::array<CellLabel*, 26>, Board::kRows + 1> cells_{};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/generator.h"
 #include "steps/answer.h"
 #include "steps/promotion.h"
 
@@ -10,95 +11,129 @@ namespace {
 
 std::string text(std::int32_t number) { return std::to_string(number); }
 
+// The operators of a row are all one of the four kinds: the generator writes
+// kinds only into 1..opCount, and the reductions copy them from there.
+std::int32_t apply(OperatorKind kind, std::int32_t a, std::int32_t b) {
+  if (isMultiplicative(kind)) return kind == kTimes ? a * b : a / b;
+  return kind == kPlus ? a + b : a - b;
+}
+
 }  // namespace
 
+void StepEngine::startExercise(int level, RandomSource& random) {
+  applyLevel(s_, level);
+  window_.hideStartPanel();
+  generate(random);
+}
+
+void StepEngine::nextExercise(RandomSource& random) {
+  if (phase_ == Phase::ChoosingLevel) return;
+  window_.hideContinua();
+  board_.resetBoard();
+  generate(random);
+}
+
+void StepEngine::generate(RandomSource& random) {
+  resetExercise(s_);
+  generateExpression(s_, board_, random, internalFault_);
+  phase_ = Phase::Working;
+  window_.exerciseStarted();
+}
+
 void StepEngine::La01MouseDown(int r, int c) {
-  if (window_.continuaVisible()) return;  // the exercise is finished
+  if (phase_ != Phase::Working && phase_ != Phase::Asking) return;
   const BoardCell& cell = board_.cell(r, c);
   const int tag = cell.tag;
 
   if (cell.caption == "=") {
-    accept(tag, true);
-    window_.showCalc();
-    s_.expected = s_.runningTotal;
-    window_.setLabel1Caption("totale =");
-    window_.focusEdit1();
+    askTotal(tag);
     return;
   }
 
   const bool operatorCell = tag % 2 == 0 && tag <= 24;
   const int op = operatorCell ? s_.columnOp[tag] : 0;
-  const std::int32_t a = op >= 1 ? s_.operand[op] : 0;
-  const std::int32_t b = op >= 1 && op <= 11 ? s_.operand[op + 1] : 0;
+  if (!operatorCell) {
+    refuse(r, c, Refusal::NotAnOperation);
+    return;
+  }
 
   if (!s_.mulDivPending) {
     // A row of + and -: any operator, the k-th asking the running value.
-    if (!operatorCell) {
-      board_.setCellColor(r, c, clRed);
-      return;
-    }
     accept(tag, false);
     if (op == 1) {
-      askOperation(r, c, a, b);
+      askOperation(r, c, s_.operand[1], s_.operand[2]);
     } else {
-      board_.setCellColor(r, c, clLime);
-      window_.showCalc();
-      askRunningValue(op);
+      askRunningValue(r, c, op);
     }
     return;
   }
 
-  // Row 1 while it still holds x or :, which alone can be chosen.
-  if (operatorCell && isMultiplicative(s_.opKind[op])) {
+  // Row 1 while it still holds x or :, which alone can be chosen. No two of
+  // them stand side by side, so both operands are still those of row 1.
+  if (isMultiplicative(s_.opKind[op])) {
     accept(tag, false);
-    askOperation(r, c, a, b);
+    askOperation(r, c, s_.operand[op], s_.operand[op + 1]);
   } else {
-    board_.setCellColor(r, c, clRed);
+    refuse(r, c, Refusal::MulDivFirst);
   }
 }
 
 // A refused click records nothing, so a pending question keeps the cell it
 // was asked for and no reduction ever runs for an operand's cell.
+void StepEngine::refuse(int r, int c, Refusal why) {
+  board_.setCellColor(r, c, clRed);
+  window_.choiceRefused(why);
+}
+
 void StepEngine::accept(int tag, bool total) {
   s_.clickedColumn = static_cast<std::uint8_t>(tag);
   s_.clickedOp = tag <= 24 ? s_.columnOp[tag] : 0;
   s_.totalAsked = total;
 }
 
-void StepEngine::askOperation(int r, int c, std::int32_t a, std::int32_t b) {
-  board_.setCellColor(r, c, clLime);
-  window_.showCalc();
-  const std::string& sign = caption(r, c);
-  const bool known = sign == "+" || sign == "-" || sign == "x" || sign == ":";
-  if (known) {
-    if (sign == "+") s_.expected = a + b;
-    if (sign == "-") s_.expected = a - b;
-    if (sign == "x") s_.expected = a * b;
-    // The analyzer supposes a padding slot of opKind (0 or 12) may hold x or :
-    // and so b may be 0; the generator writes kinds only into 1..opCount and
-    // draws every divisor from 2 up.
-    if (sign == ":") s_.expected = a / b;  // NOLINT(clang-analyzer-core.DivideZero)
-    window_.setLabel1Caption(text(a) + " " + sign + " " + text(b) + " =");
-  }
+void StepEngine::ask(const Question& question, const std::string& caption) {
+  window_.setLabel1Caption(caption);
+  phase_ = Phase::Asking;
+  window_.questionAsked(question);
   window_.focusEdit1();
 }
 
-void StepEngine::askRunningValue(int k) {
+void StepEngine::askTotal(int tag) {
+  accept(tag, true);
+  window_.showCalc();
+  s_.expected = s_.runningTotal;
+  ask({Question::Kind::Total}, "totale =");
+}
+
+void StepEngine::askOperation(int r, int c, std::int32_t a, std::int32_t b) {
+  const OperatorKind kind = s_.opKind[s_.clickedOp];
+  board_.setCellColor(r, c, clLime);
+  window_.showCalc();
+  s_.expected = apply(kind, a, b);
+  ask({Question::Kind::Operation, a, kind, b},
+      text(a) + " " + opSymbol(kind, internalFault_) + " " + text(b) + " =");
+}
+
+// The value of the row up to operator k, worked from its first operand every
+// time, whatever was asked before.
+void StepEngine::askRunningValue(int r, int c, int k) {
+  board_.setCellColor(r, c, clLime);
+  window_.showCalc();
   std::int32_t value = s_.operand[1];
-  for (int j = 1; j <= k; ++j) {
-    value = s_.opKind[j] == kPlus ? value + s_.operand[j + 1] : value - s_.operand[j + 1];
-  }
+  for (int j = 1; j <= k; ++j) value = apply(s_.opKind[j], value, s_.operand[j + 1]);
   s_.expected = value;
-  window_.setLabel1Caption((s_.opKind[k] == kPlus ? "... + " : "... - ") + text(s_.operand[k + 1]) + " =");
-  window_.focusEdit1();
+  const OperatorKind kind = s_.opKind[k];
+  const std::int32_t b = s_.operand[k + 1];
+  ask({Question::Kind::RunningValue, 0, kind, b},
+      "... " + opSymbol(kind, internalFault_) + " " + text(b) + " =");
 }
 
 void StepEngine::La01MouseUp(int r, int c) { board_.setCellColor(r, c, clMoneyGreen); }
 
-void StepEngine::BitBtn1Click() {
-  const std::string typed = window_.edit1Text();
-  const ParsedAnswer answer = parseAnswer(typed);
-  switch (answer.kind) {
+void StepEngine::answer(const std::string& typed) {
+  if (phase_ != Phase::Asking) return;
+  const ParsedAnswer parsed = parseAnswer(typed);
+  switch (parsed.kind) {
     case AnswerKind::Empty:
       return;
     case AnswerKind::NotADigit:
@@ -108,7 +143,7 @@ void StepEngine::BitBtn1Click() {
       window_.showConversionError(conversionErrorMessage(typed));
       return;
     case AnswerKind::Number:
-      if (answer.value == s_.expected) {
+      if (parsed.value == s_.expected) {
         onCorrectAnswer();
       } else {
         onWrongAnswer();
@@ -122,6 +157,7 @@ void StepEngine::onWrongAnswer() {
   window_.showPanel2();
   window_.enableTimer1();
   window_.clearEdit1();
+  window_.wrongAnswer();
 }
 
 void StepEngine::onCorrectAnswer() {
@@ -129,6 +165,7 @@ void StepEngine::onCorrectAnswer() {
   window_.clearEdit1();
   window_.setLabel1Caption("");
   window_.hideCalc();
+  phase_ = Phase::Working;
   if (s_.totalAsked) {
     writeTotal();
   } else if (s_.currentRow == 1 && s_.mulDivPending) {
@@ -143,7 +180,13 @@ void StepEngine::writeTotal() {
   const int c = s_.clickedColumn;
   board_.writeCell(r, c + 1, text(s_.expected));
   greyOut(r, 1, c + 1);
+  finish(s_.expected);
+}
+
+void StepEngine::finish(std::int32_t result) {
   window_.showContinua();
+  phase_ = Phase::Finished;
+  window_.exerciseFinished(result);
 }
 
 void StepEngine::greyOut(int r, int fromColumn, int toColumn) {
@@ -186,6 +229,7 @@ void StepEngine::reduceFirstRow() {
     board_.activateRow(2);
     promoteNextRow(s_);
     s_.currentRow = 2;
+    window_.rowStarted(2);
   }
 }
 
@@ -197,7 +241,7 @@ void StepEngine::reduceRow() {
   if (s_.opCount == 1 || q == s_.opCount) {
     // The last operator: its answer is the value of the whole expression.
     board_.writeCell(r, C + 3, text(s_.expected));
-    window_.showContinua();
+    finish(s_.expected);
     return;
   }
 
@@ -212,6 +256,7 @@ void StepEngine::reduceRow() {
   greyOut(r, 1, 2 * s_.opCount + 2);
   promoteNextRow(s_);
   s_.currentRow = static_cast<std::uint8_t>(r + 1);
+  window_.rowStarted(r + 1);
 }
 
 }  // namespace quorvi

@@ -5,47 +5,70 @@
 
 #include "board/board.h"
 #include "model/exercise_state.h"
+#include "model/random_source.h"
+#include "steps/exercise_events.h"
 #include "steps/window_port.h"
 
 namespace quorvi {
 
-// What a click on a cell means, the check of the typed answer, and the
-// rewriting of the expression from one row into the next.
+// The whole life of an exercise: the start at a level, what a click on a
+// cell means, the check of the typed answer, the rewriting of the expression
+// from one row into the next, and the next exercise. The engine keeps the
+// phase itself and tells the window of every moment that matters through
+// the ExerciseEvents side of its WindowPort.
 //
 // The engine trusts the board's cell states to route clicks: only visible,
 // enabled cells report presses, and every cell outside the row being worked
 // is hidden or greyed, so a press always concerns the current row.
 class StepEngine {
  public:
-  StepEngine(ExerciseState& state, Board& board, WindowPort& window)
-      : s_(state), board_(board), window_(window) {}
+  // `internalFault` shows "errore 02" should the generator ever meet an
+  // unknown operator kind; empty shows nothing.
+  StepEngine(ExerciseState& state, Board& board, WindowPort& window, MessageFn internalFault = {})
+      : s_(state), board_(board), window_(window), internalFault_(std::move(internalFault)) {}
+
+  Phase phase() const { return phase_; }
+
+  // The start panel's OK: preset `level` (0, 1 or 2) stays for the rest of
+  // the run, and the first exercise is written into row 1.
+  void startExercise(int level, RandomSource& random);
+  // "continua": the board is cleared and a new exercise written at the level
+  // chosen at start. Does nothing before a level is chosen.
+  void nextExercise(RandomSource& random);
 
   // Mouse-down and mouse-up of any cell, any button. Only the cell's tag and
-  // caption decide; (r, c) is the cell to colour.
+  // caption decide; (r, c) is the cell to colour. Presses count while an
+  // exercise runs, a question open or not; before the start and after the
+  // end they do nothing.
   void La01MouseDown(int r, int c);
   void La01MouseUp(int r, int c);
 
-  // The OK button of the question panel (also Enter in Edit1).
-  void BitBtn1Click();
-
-  // A right answer on a multiplicative operator of row 1.
-  void reduceFirstRow();
-  // A right answer on an additive operator of the current row.
-  void reduceRow();
+  // The text in Edit1, confirmed with the OK button of the question panel
+  // (or Enter). Counts only while a question is open.
+  void answer(const std::string& typed);
 
  private:
+  void generate(RandomSource& random);
+  void refuse(int r, int c, Refusal why);
+  void ask(const Question& question, const std::string& caption);
   void askOperation(int r, int c, std::int32_t a, std::int32_t b);
-  void askRunningValue(int k);
+  void askRunningValue(int r, int c, int k);
+  void askTotal(int tag);
   void accept(int tag, bool total);
   void onCorrectAnswer();
   void onWrongAnswer();
   void writeTotal();
+  void finish(std::int32_t result);
+  void reduceFirstRow();
+  void reduceRow();
   void greyOut(int r, int fromColumn, int toColumn);
   const std::string& caption(int r, int c) const { return board_.cell(r, c).caption; }
 
   ExerciseState& s_;
   Board& board_;
   WindowPort& window_;
+  MessageFn internalFault_;
+  Phase phase_ = Phase::ChoosingLevel;
 };
 
 }  // namespace quorvi

@@ -3,23 +3,26 @@
 #include <string>
 
 #include "board/colour.h"
+#include "steps/exercise_events.h"
 
 namespace quorvi {
 
 // What the step engine needs of the window, and nothing more. The Qt window
 // implements it over its real controls; tests implement it over plain fields.
-class WindowPort {
+// The engine never asks the window anything: where the exercise stands is
+// the engine's own phase, and the typed answer is handed to it.
+class WindowPort : public ExerciseEvents {
  public:
-  virtual ~WindowPort() = default;
+  // The start panel goes once the level is chosen, for the rest of the run.
+  virtual void hideStartPanel() = 0;
 
-  virtual bool continuaVisible() const = 0;
   virtual void showContinua() = 0;
+  virtual void hideContinua() = 0;
 
   virtual void showCalc() = 0;
   virtual void hideCalc() = 0;
   virtual void setLabel1Caption(const std::string& caption) = 0;
 
-  virtual std::string edit1Text() const = 0;
   virtual void clearEdit1() = 0;
   virtual void focusEdit1() = 0;
 

@@ -3,22 +3,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "model/generator.h"
-
 namespace quorvi::testing {
 
-void ExerciseHarness::start(int level, RandomSource& random) {
-  applyLevel(state, level);
-  resetExercise(state);
-  generateExpression(state, board, random, showMessage);
-}
+void ExerciseHarness::start(int level, RandomSource& random) { engine.startExercise(level, random); }
 
-void ExerciseHarness::restart(RandomSource& random) {
-  window.continua = false;
-  board.resetBoard();
-  resetExercise(state);
-  generateExpression(state, board, random, showMessage);
-}
+void ExerciseHarness::restart(RandomSource& random) { engine.nextExercise(random); }
 
 void ExerciseHarness::click(int r, int c) {
   engine.La01MouseDown(r, c);
@@ -27,7 +16,7 @@ void ExerciseHarness::click(int r, int c) {
 
 void ExerciseHarness::answer(const std::string& text) {
   window.edit1 = text;
-  engine.BitBtn1Click();
+  engine.answer(text);
 }
 
 namespace {

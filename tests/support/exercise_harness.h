@@ -14,19 +14,20 @@
 namespace quorvi::testing {
 
 // State, board, fake window and step engine wired as the real window wires
-// them, plus the start and restart of an exercise.
+// them. Every action goes through the engine, as the window's handlers do.
 struct ExerciseHarness {
   ExerciseState state;
   Board board;
   FakeWindow window;
-  StepEngine engine{state, board, window};
   std::vector<std::string> messages;
   MessageFn showMessage = [this](const std::string& m) { messages.push_back(m); };
+  StepEngine engine{state, board, window, showMessage};
 
-  // applyLevel, resetExercise, generateExpression, as the start panel's OK does.
+  // The start panel's OK at level `level` (0, 1 or 2).
   void start(int level, RandomSource& random);
-  // continua: hide it, reset the board, reset the state and generate again.
+  // "continua": the next exercise at the same level.
   void restart(RandomSource& random);
+  Phase phase() const { return engine.phase(); }
 
   // A press and release of any button on cell (r, c), as a child's click.
   void click(int r, int c);
