@@ -15,7 +15,7 @@ namespace {
 // expression written into row 1 and row 2 staged.
 void BM_GenerateExercise(benchmark::State& bench) {
   ExerciseHarness h;
-  ClockSeededRandom random(12345);
+  SeededRandom random(12345);
   h.start(static_cast<int>(bench.range(0)), random);
   for (auto _ : bench) {
     h.restart(random);
@@ -29,7 +29,7 @@ BENCHMARK(BM_GenerateExercise)->Arg(0)->Arg(1)->Arg(2);
 // the cells that changed.
 void BM_GenerateExerciseWithListener(benchmark::State& bench) {
   ExerciseHarness h;
-  ClockSeededRandom random(12345);
+  SeededRandom random(12345);
   long changes = 0;
   h.board.setListener([&changes](int, int) { ++changes; });
   h.start(1, random);
@@ -55,7 +55,7 @@ void playLeftmost(ExerciseHarness& h) {
 
 void BM_GenerateAndPlayExercise(benchmark::State& bench) {
   ExerciseHarness h;
-  ClockSeededRandom random(12345);
+  SeededRandom random(12345);
   h.start(static_cast<int>(bench.range(0)), random);
   long steps = 0;
   for (auto _ : bench) {

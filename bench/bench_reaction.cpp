@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
   const int samples = argc > 1 ? std::max(10, std::atoi(argv[1])) : 2000;
   const unsigned long long seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261214ULL;
 
-  quorvi::ClockSeededRandom random(seed);
+  quorvi::SeededRandom random(seed);
   quorvi::WindowOptions options;
   options.screenHeight = 768;
   options.random = &random;

@@ -60,7 +60,7 @@ struct Question {
 
 // Opens question `which` (0, 1 or 2) on a fresh exercise.
 void open(ExerciseHarness& h, int which) {
-  ScriptedRandom random(kDraws);
+  testing::ScriptedRandom random(kDraws);
   h.start(0, random);
   FUZZ_CHECK(random.exhausted(), "the scripted exercise uses every draw");
   if (which == 2) {

@@ -36,7 +36,7 @@ class Player {
   void run() {
     std::uint64_t seed = 0;
     for (int i = 0; i < 8; ++i) seed = seed << 8 | next();
-    random_ = std::make_unique<ClockSeededRandom>(seed);
+    random_ = std::make_unique<SeededRandom>(seed);
     h_.board.setListener([this](int r, int c) { changed(r, c); });
     h_.start(next() % 3, *random_);
     checkInvariants("start", 1, Board::kRows);
@@ -216,7 +216,7 @@ class Player {
   const std::uint8_t* data_;
   std::size_t size_;
   std::size_t pos_ = 0;
-  std::unique_ptr<ClockSeededRandom> random_;
+  std::unique_ptr<SeededRandom> random_;
   ExerciseHarness h_;
   std::vector<std::pair<int, int>> changes_;
   bool restarting_ = false;

@@ -245,7 +245,7 @@ class GeneratorProperties : public ::testing::TestWithParam<LevelRanges> {};
 TEST_P(GeneratorProperties, EveryExerciseKeepsTheRules) {
   const LevelRanges& L = GetParam();
   const int count = longRun() ? 1'000'000 : 100'000;
-  ClockSeededRandom random(0x5eed0000u + static_cast<unsigned>(L.level));
+  SeededRandom random(0x5eed0000u + static_cast<unsigned>(L.level));
   ExerciseHarness h;
   h.start(L.level, random);
   Coverage seen;

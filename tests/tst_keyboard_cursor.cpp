@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "board/board.h"
-#include "model/random_source.h"
 #include "steps/keyboard_cursor.h"
 #include "support/exercise_harness.h"
 
@@ -105,7 +104,7 @@ TEST(SettleCursor, StaysNearWhereItWasOnTheSameRowAndStartsANewRowAtItsFirstCell
 TEST(SettleCursor, FollowsTheCurrentRowThroughAWholeExercise) {
   using testing::ExerciseHarness;
   // Level "1": 17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 = 37.
-  ScriptedRandom random(
+  testing::ScriptedRandom random(
       testing::drawsFor({0, 2, 1, 3, 0, 1, 2, 0, 0, 1, 0}, {2, 2, 3, 3, 2, 1, 1, 2, 3, 4, 10, 2}));
   ExerciseHarness h;
   h.start(0, random);

@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Exercises, Lifecycle,
 TEST(LifecycleMoments, EveryRowOnceAndTheEndOnce) {
   for (int level = 0; level < 3; ++level) {
     ExerciseHarness h;
-    ClockSeededRandom random(0x11fe0000u + static_cast<unsigned>(level));
+    SeededRandom random(0x11fe0000u + static_cast<unsigned>(level));
     MomentChecker checker(h);
     h.start(level, random);
     for (int exercise = 0; exercise < 200; ++exercise) {

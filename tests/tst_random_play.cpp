@@ -203,7 +203,7 @@ class RandomPlayer {
   int level_;
   std::uint64_t seed_;
   ExerciseHarness h_;
-  ClockSeededRandom generator_;
+  SeededRandom generator_;
   std::mt19937_64 player_;
   std::array<Shadow, Board::kRows * 25> shadow_{};
   std::vector<std::pair<int, int>> changes_;

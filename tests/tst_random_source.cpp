@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "model/random_source.h"
+#include "support/scripted_random.h"
 
 namespace quorvi {
 namespace {
 
-TEST(ClockSeededRandom, DrawsEveryValueOfTheRangeEvenly) {
-  ClockSeededRandom random(2026);
+TEST(SeededRandom, DrawsEveryValueOfTheRangeEvenly) {
+  SeededRandom random(2026);
   for (const int n : {1, 2, 3, 4, 5, 7, 10, 20, 30, 50}) {
     SCOPED_TRACE("R(" + std::to_string(n) + ")");
     const int draws = 2000 * n;
@@ -28,10 +29,10 @@ TEST(ClockSeededRandom, DrawsEveryValueOfTheRangeEvenly) {
   }
 }
 
-TEST(ClockSeededRandom, TheSameSeedRepeatsTheDraws) {
-  ClockSeededRandom first(7);
-  ClockSeededRandom second(7);
-  ClockSeededRandom other(8);
+TEST(SeededRandom, TheSameSeedRepeatsTheDraws) {
+  SeededRandom first(7);
+  SeededRandom second(7);
+  SeededRandom other(8);
   int differences = 0;
   for (int k = 0; k < 100; ++k) {
     const int a = first.R(1000);
@@ -42,7 +43,7 @@ TEST(ClockSeededRandom, TheSameSeedRepeatsTheDraws) {
 }
 
 TEST(ScriptedRandom, HandsOutTheScriptAndRefusesABrokenOne) {
-  ScriptedRandom random({0, 3, 1});
+  testing::ScriptedRandom random({0, 3, 1});
   EXPECT_EQ(random.R(3), 0);
   EXPECT_EQ(random.R(4), 3);
   EXPECT_FALSE(random.exhausted());

@@ -35,7 +35,8 @@ class KeyboardPlay final : public QObject {
   struct Hooks {
     std::function<int()> currentRow;
     std::function<CellLabel*(int r, int c)> cell;
-    // True between questions of a running exercise: no question, no "continua".
+    // True between questions of a running exercise (the engine's phase
+    // Working): no question open, not finished.
     std::function<bool()> boardOpen;
     std::function<void(int r, int c)> press;
     std::function<void(int r, int c)> release;

@@ -12,9 +12,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <cstdio>
 
+#include "board/check.h"
 #include "cell_label.h"
 #include "check_mark.h"
+#include "clock_seed.h"
 #include "default_buttons.h"
 #include "fitted_label.h"
 #include "keyboard_play.h"
@@ -47,11 +50,14 @@ constexpr Placement kPlacements[] = {
     {"Label2", {36, 72, 314, 20}},    {"livello", {36, 94, 185, 57}},   {"BitBtn2", {256, 120, 97, 33}},
 };
 
+// A name missing from the table is a typing error in this file: it ends the
+// program at the first start, in every build type.
 QRect design(const char* name) {
   for (const Placement& p : kPlacements) {
     if (qstrcmp(p.name, name) == 0) return p.design;
   }
-  Q_UNREACHABLE();
+  std::fprintf(stderr, "Quorvi: no placement for the control \"%s\"\n", name);
+  checkFailed("control name without a placement", __FILE__, __LINE__);
 }
 
 // What the window says, in the child's language.
@@ -267,7 +273,7 @@ void Tquorvi1f::FormCreate() {
   scaleControls(clientArea, screenHeight_, kDesignScreenHeight);
   clientArea->setFixedSize(scaledSize(kWindowDesign.size(), screenHeight_, kDesignScreenHeight));
   if (!random_) {
-    ownRandom_ = std::make_unique<ClockSeededRandom>();
+    ownRandom_ = std::make_unique<SeededRandom>(clockSeed());
     random_ = ownRandom_.get();
   }
   fillBoardTables();
@@ -279,7 +285,7 @@ void Tquorvi1f::fillBoardTables() {
     for (int c = 1; c <= Board::cellsInRow(r); ++c) {
       cells_[r][c] = clientArea->findChild<CellLabel*>(QString::fromStdString(Board::cellName(r, c)),
                                                        Qt::FindDirectChildrenOnly);
-      Q_ASSERT(cells_[r][c]);
+      QUORVI_CHECK(cells_[r][c] != nullptr, "a cell widget missing from the board tables");
     }
   }
   board_.setListener([this](int r, int c) { cells_[r][c]->showCell(board_.cell(r, c)); });

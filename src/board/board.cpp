@@ -1,6 +1,5 @@
 #include "board/board.h"
 
-#include <cassert>
 #include <cstdio>
 
 namespace quorvi {

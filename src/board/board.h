@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "board/check.h"
 #include "board/colour.h"
 
 namespace quorvi {
@@ -91,9 +91,10 @@ class Board {
 
  private:
   // Inline: every cell operation goes through it, and the generator and the
-  // benchmarks call them millions of times.
+  // benchmarks call them millions of times. A (r, c) outside the board may
+  // still land inside cells_, in another row, so the check is on (r, c).
   static int index(int r, int c) {
-    assert(contains(r, c) && "cell outside the board");
+    QUORVI_CHECK(contains(r, c), "cell outside the board");
     return board_layout::kRowStart[r] + c - 1;
   }
   static_assert(board_layout::kRowStart[kRows + 1] == kCellCount);

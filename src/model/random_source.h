@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <random>
-#include <vector>
 
 namespace quorvi {
 
@@ -36,30 +33,15 @@ class SplitMix64 {
   std::uint64_t state_;
 };
 
-// Seeded once, from the clock, when it is created.
-class ClockSeededRandom final : public RandomSource {
+// The same seed gives the same draws. The program seeds it once, from the
+// clock, at start-up (src/app); the core itself reads no clock.
+class SeededRandom final : public RandomSource {
  public:
-  ClockSeededRandom();
-  explicit ClockSeededRandom(std::uint64_t seed) : engine_(seed) {}
+  explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
   std::int32_t R(std::int32_t n) override;
 
  private:
   SplitMix64 engine_;
-};
-
-// Hands out a fixed list of draws in order. A draw that does not fit R(n), or
-// a draw past the end of the list, is a broken script: it throws
-// std::logic_error so the test that wrote it fails loudly.
-class ScriptedRandom final : public RandomSource {
- public:
-  explicit ScriptedRandom(std::vector<std::int32_t> draws) : draws_(std::move(draws)) {}
-  std::int32_t R(std::int32_t n) override;
-  std::size_t used() const { return next_; }
-  bool exhausted() const { return next_ == draws_.size(); }
-
- private:
-  std::vector<std::int32_t> draws_;
-  std::size_t next_ = 0;
 };
 
 }  // namespace quorvi

@@ -72,7 +72,7 @@ class TestMonkey : public QObject {
 
  private:
   // --- the window under test -------------------------------------------
-  std::unique_ptr<ClockSeededRandom> random_;
+  std::unique_ptr<SeededRandom> random_;
   std::unique_ptr<Tquorvi1f> window_;
   QList<MessageBoxRequest> boxes_;
   QWidget* clientArea_ = nullptr;
@@ -179,7 +179,7 @@ class TestMonkey : public QObject {
   void openWindow(std::uint64_t seed, int screenHeight) {
     boxes_.clear();
     expectedBoxes_.clear();
-    random_ = std::make_unique<ClockSeededRandom>(seed);
+    random_ = std::make_unique<SeededRandom>(seed);
     WindowOptions options;
     options.screenHeight = screenHeight;
     options.random = random_.get();

@@ -52,7 +52,7 @@ class TestSchoolDay : public QObject {
   }
 
  private:
-  std::unique_ptr<ClockSeededRandom> random_;
+  std::unique_ptr<SeededRandom> random_;
   std::unique_ptr<Tquorvi1f> window_;
   QList<MessageBoxRequest> boxes_;
   std::mt19937 child_;
@@ -164,7 +164,7 @@ class TestSchoolDay : public QObject {
     qInfo("seed %llu (QUORVI_SEED=%llu repeats this run)", static_cast<unsigned long long>(seed),
           static_cast<unsigned long long>(seed));
     child_.seed(static_cast<std::mt19937::result_type>(seed));
-    random_ = std::make_unique<ClockSeededRandom>(seed);
+    random_ = std::make_unique<SeededRandom>(seed);
 
     WindowOptions options;
     options.screenHeight = 768;

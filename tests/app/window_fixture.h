@@ -12,10 +12,10 @@
 
 #include "cell_label.h"
 #include "message_box.h"
-#include "model/random_source.h"
 #include "qt_colour.h"
 #include "quorvi1.h"
 #include "radio_group.h"
+#include "support/scripted_random.h"
 
 namespace quorvi::testing {
 

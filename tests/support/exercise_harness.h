@@ -10,6 +10,7 @@
 #include "model/random_source.h"
 #include "steps/step_engine.h"
 #include "support/fake_window.h"
+#include "support/scripted_random.h"
 
 namespace quorvi::testing {
 

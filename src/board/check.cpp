@@ -1,0 +1,14 @@
+#include "board/check.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quorvi {
+
+void checkFailed(const char* what, const char* file, int line) noexcept {
+  std::fprintf(stderr, "Quorvi: internal check failed: %s (%s:%d)\n", what, file, line);
+  std::fflush(stderr);
+  std::abort();
+}
+
+}  // namespace quorvi
