@@ -22,6 +22,7 @@
 
 #include "fuzz_support.h"
 #include "support/exercise_harness.h"
+#include "support/reference.h"
 
 namespace quorvi::fuzzing {
 namespace {
@@ -160,25 +161,16 @@ class Player {
       FUZZ_CHECK(sameCell(cellBefore, cell), "a click after the end leaves its cell");
   }
 
-  // The question of operator q, worked out here from the row: in row 1 with x
-  // or : left, the single operation; in a row of + and -, the first operation
-  // or the running value up to operator q.
+  // The question of operator q, worked out again by the tests' reference
+  // from the row: in row 1 with x or : left, the single operation; in a row
+  // of + and -, the first operation or the running value up to operator q.
   FUZZ_CHECK_ONLY void checkQuestion(int q, bool mulDivPending) {
     const ExerciseState& s = h_.state;
-    const std::string sign = opSymbol(s.opKind[q], {});
-    const std::string b = std::to_string(s.operand[q + 1]);
-    std::int64_t value = s.operand[q];
-    std::string label = std::to_string(s.operand[q]) + " " + sign + " " + b + " =";
-    if (mulDivPending) {
-      FUZZ_CHECK(isMultiplicative(s.opKind[q]), "only x or : while row 1 has them");
-      value = s.opKind[q] == kTimes ? value * s.operand[q + 1] : value / s.operand[q + 1];
-    } else {
-      value = s.operand[1];
-      for (int j = 1; j <= q; ++j) value += (s.opKind[j] == kPlus ? 1 : -1) * std::int64_t{s.operand[j + 1]};
-      if (q >= 2) label = "... " + sign + " " + b + " =";
-    }
-    FUZZ_CHECK(s.expected == value, "the answer the question expects");
-    FUZZ_CHECK(h_.window.label1 == label, "the question shown");
+    if (mulDivPending) FUZZ_CHECK(isMultiplicative(s.opKind[q]), "only x or : while row 1 has them");
+    const testing::ExpectedQuestion asked =
+        testing::questionFor(testing::modelRow(s), static_cast<std::size_t>(q), mulDivPending);
+    FUZZ_CHECK(s.expected == asked.value, "the answer the question expects");
+    FUZZ_CHECK(h_.window.label1 == asked.label, "the question shown");
   }
 
   void typeWrong(std::uint8_t k) {
@@ -208,76 +200,17 @@ class Player {
     FUZZ_CHECK(lastWrittenColumn == 2 * h_.state.opCount + 3, "the total stands right of the row's =");
   }
 
-  // Row 1 with x and : first, then + and - from the left.
-  FUZZ_CHECK_ONLY std::int64_t valueOfModel() const {
-    const ExerciseState& s = h_.state;
-    std::vector<std::int64_t> terms{s.operand[1]};
-    std::vector<OperatorKind> signs;
-    for (int i = 1; i <= s.opCount; ++i) {
-      const std::int64_t b = s.operand[i + 1];
-      if (s.opKind[i] == kTimes) {
-        terms.back() *= b;
-      } else if (s.opKind[i] == kDivide) {
-        FUZZ_CHECK(b >= 2 && terms.back() % b == 0, "every division is exact with a divisor of 2 or more");
-        terms.back() /= b;
-      } else {
-        signs.push_back(s.opKind[i]);
-        terms.push_back(b);
-      }
-    }
-    std::int64_t value = terms[0];
-    for (std::size_t j = 0; j < signs.size(); ++j) {
-      value = signs[j] == kPlus ? value + terms[j + 1] : value - terms[j + 1];
-      FUZZ_CHECK(value >= 0, "no negative value from the left");
-    }
-    return value;
-  }
-
-  // Checks every cell of rows fromRow..toRow and every cell that changed.
+  // The shared rules of a board in play, for the cells of rows
+  // fromRow..toRow and every cell that changed; the rest was checked before
+  // and did not change.
   FUZZ_CHECK_ONLY void checkInvariants(const char* when, int fromRow, int toRow) {
-    const ExerciseState& s = h_.state;
-    const int row = s.currentRow;
-    FUZZ_CHECK(row >= 1 && row <= 11, when);
-    FUZZ_CHECK(s.opCount >= 1 && s.opCount <= 11, when);
-    FUZZ_CHECK(row == 1 ? s.opCount == 11 : s.opCount <= 12 - row, when);
-    FUZZ_CHECK(s.mulDivCount <= 6 && s.stepsInRow <= s.mulDivCount, when);
-    FUZZ_CHECK(row == 1 ? s.equalsColumn == 24 : s.equalsColumn >= 12 && s.equalsColumn <= 24, when);
-    FUZZ_CHECK(s.clickedColumn <= 25 && s.clickedOp <= 12, when);
-    FUZZ_CHECK(s.lastMulDiv <= 11 && s.shiftOf[11] <= 11, when);
-    FUZZ_CHECK(s.opKind[s.opCount + 1] == kNoOperator, when);
-    FUZZ_CHECK(s.runningTotal >= 0 && s.expected >= 0, "no negative value");
-    for (int i = 1; i <= s.opCount; ++i) {
-      FUZZ_CHECK(s.opKind[i] >= kPlus && s.opKind[i] <= (row == 1 ? kDivide : kMinus), when);
+    const std::string broken = testing::checkPlay(
+        {h_.state, h_.board, h_.window.continua, h_.window.calc, h_.window.label1}, fromRow, toRow);
+    FUZZ_CHECK(broken.empty(), (std::string(when) + ": " + broken).c_str());
+    for (const auto& [r, c] : changes_) {
+      const std::string cell = testing::checkCell(h_.state, h_.board, r, c);
+      FUZZ_CHECK(cell.empty(), (std::string(when) + ": " + cell).c_str());
     }
-    FUZZ_CHECK(s.mulDivPending == (row == 1 && s.mulDivCount > 0), when);
-    for (int i = 1; i <= s.opCount + 1; ++i) FUZZ_CHECK(s.operand[i] >= 0, "no negative operand");
-    FUZZ_CHECK(valueOfModel() == s.runningTotal, "the current row is worth the whole expression");
-
-    // The current row on the board is the model's expression.
-    for (int i = 1; i <= s.opCount + 1; ++i) {
-      const BoardCell& number = h_.board.cell(row, 2 * i - 1);
-      FUZZ_CHECK(number.visible && number.caption == std::to_string(s.operand[i]), "operand on the board");
-      if (i <= s.opCount) {
-        const BoardCell& sign = h_.board.cell(row, 2 * i);
-        FUZZ_CHECK(sign.visible && sign.caption == opSymbol(s.opKind[i], {}), "operator on the board");
-      }
-    }
-    FUZZ_CHECK(h_.board.cell(row, 2 * s.opCount + 2).caption == "=", "= closes the current row");
-
-    // Only the current row can take a press; colours say what the state is.
-    for (int r = fromRow; r <= toRow; ++r) {
-      for (int c = 1; c <= Board::cellsInRow(r); ++c) checkCell(r, c);
-    }
-    for (const auto& [r, c] : changes_) checkCell(r, c);
-  }
-
-  FUZZ_CHECK_ONLY void checkCell(int r, int c) {
-    const int row = h_.state.currentRow;
-    const BoardCell& cell = h_.board.cell(r, c);
-    FUZZ_CHECK(cell.colour == (cell.enabled ? clMoneyGreen : clCream), "colour follows the enabled state");
-    if (r != row) FUZZ_CHECK(!cell.visible || !cell.enabled, "only the current row is live");
-    if (r > row + 1 || (r == row + 1 && row != 1)) FUZZ_CHECK(!cell.visible, "no row below is written");
-    if (cell.visible && cell.caption.size() > 1) FUZZ_CHECK(cell.caption[0] != '-', "no negative number");
   }
 
   const std::uint8_t* data_;

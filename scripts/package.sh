@@ -4,8 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=OFF -DQUORVI_BUILD_BENCH=OFF
-cd "$root/build"
+"$root/scripts/build.sh" "$root/build-package" -DBUILD_TESTING=OFF -DQUORVI_BUILD_BENCH=OFF
+cd "$root/build-package"
 rm -f ./*.deb
 cpack -G DEB >/dev/null
-ls "$root"/build/*.deb
+ls "$root"/build-package/*.deb

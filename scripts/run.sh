@@ -3,5 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build" -DBUILD_TESTING=OFF -DQUORVI_BUILD_BENCH=OFF
-exec "$root/build/src/app/Quorvi" "$@"
+# A tree of its own (build-run/), so switching to test.sh or package.sh
+# rebuilds nothing here.
+"$root/scripts/build.sh" "$root/build-run" -DBUILD_TESTING=OFF -DQUORVI_BUILD_BENCH=OFF
+exec "$root/build-run/src/app/Quorvi" "$@"

@@ -5,9 +5,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 werror=OFF
 [[ "${CI:-}" == "true" ]] && werror=ON
-# Explicit options: run.sh and package.sh share build/ with tests and benchmarks off.
-"$root/scripts/build.sh" "$root/build" -DQUORVI_WERROR=$werror -DBUILD_TESTING=ON -DQUORVI_BUILD_BENCH=ON
-ctest --test-dir "$root/build" --output-on-failure --no-tests=error -j "$(nproc 2>/dev/null || echo 2)"
+# Each script keeps its own tree (run.sh build-run/, package.sh build-package/),
+# so switching between them rebuilds nothing.
+"$root/scripts/build.sh" "$root/build-test" -DQUORVI_WERROR=$werror -DBUILD_TESTING=ON -DQUORVI_BUILD_BENCH=ON
+ctest --test-dir "$root/build-test" --output-on-failure --no-tests=error -j "$(nproc 2>/dev/null || echo 2)"
 
 # A second tree runs the core suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, so any memory or undefined-behaviour error fails

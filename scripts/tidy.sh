@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs clang-tidy-14 with the root .clang-tidy on the C++ sources of src/,
 # using the compile commands of a configured build tree. Any finding fails.
-# Usage: tidy.sh [BUILD_DIR]   (default: build/ of the checkout)
+# Usage: tidy.sh [BUILD_DIR]   (default: build-test/, the tree test.sh builds)
 # TIDY_JOBS sets how many files are checked at once (default: all cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
+build=$(cd "${1:-$root/build-test}" && pwd)
 jobs=${TIDY_JOBS:-$(nproc 2>/dev/null || echo 2)}
 dirs=(src/model src/board src/steps src/app)
 

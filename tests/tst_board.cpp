@@ -80,22 +80,25 @@ TEST(BoardCells, StartHiddenTaggedWithTheirColumn) {
   }
 }
 
+// Each colour as the painter gets it: the red, green and blue of the stored
+// 0x00BBGGRR value, low byte first.
 TEST(BoardColours, StoredAsBgrAndShownAsRgb) {
   struct Case {
     TColor colour;
-    TColor value;
     Rgb rgb;
   };
   const Case cases[] = {
-      {clMoneyGreen, 0xC0DCC0, {192, 220, 192}}, {clCream, 0xF0FBFF, {255, 251, 240}},
-      {clLime, 0x00FF00, {0, 255, 0}},           {clRed, 0x0000FF, {255, 0, 0}},
-      {clBlue, 0xFF0000, {0, 0, 255}},           {clTeal, 0x808000, {0, 128, 128}},
-      {clSkyBlue, 0xF0CAA6, {166, 202, 240}},    {clSilver, 0xC0C0C0, {192, 192, 192}},
+      {clMoneyGreen, {192, 220, 192}},
+      {clCream, {255, 251, 240}},
+      {clLime, {0, 255, 0}},
+      {clRed, {255, 0, 0}},
+      {clBlue, {0, 0, 255}},
+      {clTeal, {0, 128, 128}},
+      {clSkyBlue, {166, 202, 240}},
+      {clSilver, {192, 192, 192}},
+      {0x00123456, {0x56, 0x34, 0x12}},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(c.colour, c.value);
-    EXPECT_EQ(toRgb(c.colour), c.rgb) << std::hex << c.value;
-  }
+  for (const Case& c : cases) EXPECT_EQ(toRgb(c.colour), c.rgb) << std::hex << c.colour;
 }
 
 // A board with a listener that records which cells changed, and checks that

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <string>
 #include <vector>
 
 #include "model/generator.h"
 #include "support/exercise_harness.h"
+#include "support/reference.h"
 
 namespace quorvi::testing {
 namespace {
@@ -177,52 +177,14 @@ const LevelRanges kRanges[] = {
     {2, 40, 89, 10, 20, 69, 51, 10, 2, 11, 848, 121},
 };
 
-// Row 1 as read back from the board's captions.
-struct ReadRow {
-  std::vector<int> number;  // 1-based, 12 numbers
-  std::string op;           // 1-based, 11 operator characters
-};
-
-bool readRowOne(const Board& board, ReadRow& row, std::string& why) {
-  row.number.assign(13, -1);
-  row.op.assign(12, ' ');
-  for (int c = 1; c <= 24; ++c) {
-    const BoardCell& cell = board.cell(1, c);
-    if (!cell.visible) {
-      why = "cell " + std::to_string(c) + " hidden";
-      return false;
-    }
-    const std::string& t = cell.caption;
-    if (c % 2 == 1) {
-      int value = -1;
-      const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-      if (t.empty() || t[0] < '0' || t[0] > '9' || error != std::errc() || end != t.data() + t.size()) {
-        why = "cell " + std::to_string(c) + " is no number: '" + t + "'";
-        return false;
-      }
-      row.number[(c + 1) / 2] = value;
-    } else if (c < 24) {
-      if (t != "+" && t != "-" && t != "x" && t != ":") {
-        why = "cell " + std::to_string(c) + " is no operator: '" + t + "'";
-        return false;
-      }
-      row.op[c / 2] = t[0];
-    } else if (t != "=") {
-      why = "cell 24 is '" + t + "'";
-      return false;
-    }
-  }
-  return true;
-}
-
 bool isMul(char op) { return op == 'x' || op == ':'; }
 
 struct Seen {
   int lo = INT_MAX;
   int hi = INT_MIN;
-  void add(int v) {
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
+  void add(std::int64_t v) {
+    lo = std::min(lo, static_cast<int>(v));
+    hi = std::max(hi, static_cast<int>(v));
   }
 };
 
@@ -230,114 +192,51 @@ struct Coverage {
   Seen firstAdditive, firstTimes, addend, factorAfterPlus, divisor, quotientAfterPlus, mulDivCount;
 };
 
-// Checks one generated exercise; returns the first broken rule, or "".
+// Checks one generated exercise: the rules of every level (the shared
+// reference), then this level's ranges; returns the first broken rule, or "".
 std::string checkExercise(const ExerciseHarness& h, const LevelRanges& L, Coverage& seen) {
-  const ExerciseState& s = h.state;
-  ReadRow row;
-  std::string why;
-  if (!readRowOne(h.board, row, why)) return why;
-  if (h.board.cell(1, 25).visible) return "la25 shown";
-  for (int r = 2; r <= Board::kRows; ++r) {
-    for (int c = 1; c <= Board::cellsInRow(r); ++c) {
-      if (h.board.cell(r, c).visible) return "row " + std::to_string(r) + " shown";
-    }
-  }
+  std::string why = checkGenerated(h.state, h.board);
+  if (!why.empty()) return why;
   if (!h.messages.empty()) return "message " + h.messages.front();
+  Expression row;
+  if (!readRow(h.board, 1, row, why)) return why;
 
-  const auto& n = row.number;
-  const auto& o = row.op;
-  if (o[1] == ':') return "operator 1 is :";
-  for (int i = 1; i < 11; ++i) {
-    if (isMul(o[i]) && isMul(o[i + 1])) return "adjacent x/: at " + std::to_string(i);
-    if (o[i] == '-' && o[i + 1] == '-') return "- after - at " + std::to_string(i);
-  }
-
-  // Numbers by their role.
-  auto inside = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
-  if (o[1] == 'x') {
-    if (!inside(n[1], 1, L.firstTimesMax) || !inside(n[2], 1, L.firstTimesMax)) return "operator 1 x range";
-    seen.firstTimes.add(n[1]);
+  // Numbers by their role; n and o are numbered from 1, as on the board.
+  auto n = [&row](int i) { return row.numbers[static_cast<std::size_t>(i - 1)]; };
+  auto o = [&row](int i) { return i < 1 ? ' ' : row.signs[static_cast<std::size_t>(i - 1)]; };
+  auto inside = [](std::int64_t v, int lo, int hi) { return v >= lo && v <= hi; };
+  if (o(1) == 'x') {
+    if (!inside(n(1), 1, L.firstTimesMax) || !inside(n(2), 1, L.firstTimesMax)) return "operator 1 x range";
+    seen.firstTimes.add(n(1));
   } else {
-    if (!inside(n[1], L.firstAdditiveMin, L.firstAdditiveMax)) return "first operand range";
-    seen.firstAdditive.add(n[1]);
+    if (!inside(n(1), L.firstAdditiveMin, L.firstAdditiveMax)) return "first operand range";
+    seen.firstAdditive.add(n(1));
   }
   for (int i = 1; i <= 11; ++i) {
-    const int a = n[i];
-    const int b = n[i + 1];
-    if (o[i] == ':') {
+    const std::int64_t a = n(i);
+    const std::int64_t b = n(i + 1);
+    if (o(i) == ':') {
       if (!inside(b, L.divisorMin, L.divisorMax)) return "divisor range at " + std::to_string(i);
-      if (a % b != 0) return "inexact division at " + std::to_string(i);
-      const int lowest = o[i - 1] == '+' ? L.divisorMin : 0;
+      const int lowest = o(i - 1) == '+' ? L.divisorMin : 0;
       if (!inside(a / b, lowest, L.divisorMax)) return "quotient range at " + std::to_string(i);
       seen.divisor.add(b);
-      if (o[i - 1] == '+') seen.quotientAfterPlus.add(a / b);
-    } else if (o[i] == 'x' && i > 1) {
-      const int lowest = o[i - 1] == '+' ? 1 : 0;
+      if (o(i - 1) == '+') seen.quotientAfterPlus.add(a / b);
+    } else if (o(i) == 'x' && i > 1) {
+      const int lowest = o(i - 1) == '+' ? 1 : 0;
       if (!inside(a, 1, L.factorMax) || !inside(b, lowest, L.factorMax))
         return "factor range at " + std::to_string(i);
-      if (o[i - 1] == '+') seen.factorAfterPlus.add(b);
-    } else if ((o[i] == '+' || o[i] == '-') && (i == 11 || !isMul(o[i + 1]))) {
-      if (o[i] == '+' && !inside(b, L.addendMin, L.addendMax)) return "addend range at " + std::to_string(i);
-      if (o[i] == '-' && !inside(b, 0, L.subtrahendMax)) return "subtrahend range at " + std::to_string(i);
-      if (o[i] == '+') seen.addend.add(b);
+      if (o(i - 1) == '+') seen.factorAfterPlus.add(b);
+    } else if ((o(i) == '+' || o(i) == '-') && (i == 11 || !isMul(o(i + 1)))) {
+      if (o(i) == '+' && !inside(b, L.addendMin, L.addendMax)) return "addend range at " + std::to_string(i);
+      if (o(i) == '-' && !inside(b, 0, L.subtrahendMax)) return "subtrahend range at " + std::to_string(i);
+      if (o(i) == '+') seen.addend.add(b);
     }
   }
   for (int i = 1; i <= 12; ++i) {
-    if (!inside(n[i], 0, L.numberMax)) return "number " + std::to_string(i) + " out of range";
+    if (!inside(n(i), 0, L.numberMax)) return "number " + std::to_string(i) + " out of range";
   }
-
-  // Independent evaluation: collapse x and : into terms, then add up from the
-  // left, every partial value 0 or more.
-  std::vector<int> term;
-  std::string sign = "+";
-  term.push_back(n[1]);
-  for (int i = 1; i <= 11; ++i) {
-    if (o[i] == 'x') {
-      term.back() *= n[i + 1];
-    } else if (o[i] == ':') {
-      term.back() /= n[i + 1];
-    } else {
-      sign += o[i];
-      term.push_back(n[i + 1]);
-    }
-  }
-  int value = 0;
-  for (std::size_t k = 0; k < term.size(); ++k) {
-    value += sign[k] == '+' ? term[k] : -term[k];
-    if (value < 0) return "negative value from the left after term " + std::to_string(k + 1);
-    if (value > L.totalMax) return "value beyond the level's largest";
-  }
-  if (s.runningTotal != value)
-    return "runningTotal " + std::to_string(s.runningTotal) + " != " + std::to_string(value);
-  if (s.expected != value) return "expected differs from the value";
-
-  // The staged row is row 1 with each x and : collapsed.
-  const int M = static_cast<int>(std::count_if(o.begin() + 1, o.end(), isMul));
-  seen.mulDivCount.add(M);
-  if (s.mulDivCount != M) return "mulDivCount";
-  if (s.mulDivPending != (M > 0)) return "mulDivPending";
-  if (static_cast<int>(term.size()) != 12 - M) return "term count";
-  for (int j = 1; j <= 12 - M; ++j) {
-    if (s.nextOperand[j] != term[j - 1]) return "staged operand " + std::to_string(j);
-    const char expectKind = j < 12 - M ? sign[j] : '=';
-    if (opSymbol(s.nextOpKind[j], {})[0] != expectKind) return "staged operator " + std::to_string(j);
-  }
-
-  // The model is what the board shows, and the column tables fit it.
-  if (s.opCount != 11 || s.currentRow != 1 || s.equalsColumn != 24) return "counters";
-  if (s.opKind[12] != kNoOperator) return "opKind[12]";
-  int k = 0;
-  for (int i = 1; i <= 11; ++i) {
-    if (opSymbol(s.opKind[i], {})[0] != o[i]) return "model operator " + std::to_string(i);
-    if (isMul(o[i])) {
-      ++k;
-      if (s.lastMulDiv != i && k == M) return "lastMulDiv";
-    }
-    if (s.shiftOf[i] != (k == 0 ? 0 : 2 * k - 1)) return "shiftOf " + std::to_string(i);
-  }
-  for (int i = 1; i <= 12; ++i) {
-    if (s.operand[i] != n[i]) return "model operand " + std::to_string(i);
-  }
+  if (evaluate(row).highest > L.totalMax) return "value beyond the level's largest";
+  seen.mulDivCount.add(std::count_if(row.signs.begin(), row.signs.end(), isMul));
   return "";
 }
 

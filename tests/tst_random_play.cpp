@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/exercise_harness.h"
+#include "support/reference.h"
 
 namespace quorvi::testing {
 namespace {
@@ -154,84 +155,12 @@ class RandomPlayer {
     return checkInvariants();
   }
 
+  // The shared rules of a board in play, and that the value of the whole
+  // expression never changes.
   std::string checkInvariants() {
     if (!fault_.empty()) return fault_;
-    const ExerciseState& s = h_.state;
-    const int r = s.currentRow;
-    const int n = s.opCount;
-    if (r < 1 || r > Board::kRows) return "currentRow " + std::to_string(r);
-    if (n < 1 || n > (r == 1 ? 11 : 12 - r))
-      return "opCount " + std::to_string(n) + " in row " + std::to_string(r);
-    if (s.opKind[n + 1] != kNoOperator) return "no closing kind";
-    if (s.runningTotal != total_) return "runningTotal changed";
-    if (s.mulDivCount > 6) return "mulDivCount";
-    bool multiplicative = false;
-    for (int i = 1; i <= n; ++i) {
-      if (s.opKind[i] < kPlus || s.opKind[i] > (r == 1 ? kDivide : kMinus)) return "operator kind";
-      multiplicative = multiplicative || isMultiplicative(s.opKind[i]);
-    }
-    if (s.mulDivPending != multiplicative) return "mulDivPending";
-    if (r == 1 && (n != 11 || s.equalsColumn != 24)) return "row 1 counters";
-    if (r == 1 && s.mulDivPending && s.stepsInRow >= s.mulDivCount) return "stepsInRow";
-
-    // The model's value, worked with the usual precedence, never changes.
-    std::int64_t value = 0;
-    std::int64_t term = s.operand[1];
-    int sign = 1;
-    for (int i = 1; i <= n + 1; ++i) {
-      if (s.operand[i] < 0) return "negative operand";
-      const OperatorKind kind = s.opKind[i];
-      if (kind == kTimes) {
-        term *= s.operand[i + 1];
-      } else if (kind == kDivide) {
-        term /= s.operand[i + 1];
-      } else {
-        value += sign * term;
-        if (value < 0) return "negative value from the left";
-        sign = kind == kMinus ? -1 : 1;
-        if (kind != kNoOperator) term = s.operand[i + 1];
-      }
-    }
-    if (value != total_) return "the model's value is " + std::to_string(value);
-
-    // The current row on the board is the model; past its "=" nothing shows
-    // but a result.
-    const std::string model = h_.modelText();
-    std::string shown;
-    for (int c = 1; c <= 2 * n + 2; ++c) {
-      if (!h_.board.cell(r, c).visible) return "hidden cell in the current row";
-      shown += (c > 1 ? " " : "") + h_.board.cell(r, c).caption;
-    }
-    if (shown != model) return "board shows " + shown + ", model holds " + model;
-    for (int c = 2 * n + 3; c <= Board::cellsInRow(r); ++c) {
-      if (h_.board.cell(r, c).visible && !(h_.window.continua && c == 2 * n + 3))
-        return "cell past the \"=\" shown";
-    }
-    if (r < Board::kRows) {
-      for (int c = 1; c <= Board::cellsInRow(r + 1); ++c) {
-        if (h_.board.cell(r + 1, c).visible && r != 1) return "the row below is shown";
-      }
-    }
-    for (int row = 1; row <= Board::kRows; ++row) {
-      for (int c = 1; c <= Board::cellsInRow(row); ++c) {
-        if (row != r && h_.live(row, c))
-          return "live cell " + Board::cellName(row, c) + " outside the current row";
-      }
-    }
-
-    // A pending question describes a cell of the current row.
-    if (h_.window.calc) {
-      if (s.expected < 0) return "negative expected";
-      if (s.totalAsked) {
-        if (s.clickedColumn != 2 * n + 2 || s.expected != total_) return "total question";
-      } else {
-        if (s.clickedOp < 1 || s.clickedOp > n || s.clickedColumn != 2 * s.clickedOp)
-          return "pending operator";
-        if (s.mulDivPending && !isMultiplicative(s.opKind[s.clickedOp])) return "additive step in row 1";
-        if (h_.window.label1.empty()) return "no question shown";
-      }
-    }
-    return "";
+    if (h_.state.runningTotal != total_) return "runningTotal changed";
+    return checkPlay({h_.state, h_.board, h_.window.continua, h_.window.calc, h_.window.label1});
   }
 
   std::pair<int, int> pickLiveCell() {

@@ -201,12 +201,15 @@ struct Step {
   int r, c;
   const char* label;
   const char* answer;
-  std::array<std::string, 5> rows;  // looks of rows 1 to 5 afterwards
+  std::vector<std::string> rows;  // looks of rows 1, 2, ... afterwards; every later row shows nothing
   const char* model;
   int currentRow;
   int opCount;
+  bool finished;
 };
 
+// Each step a press and a right answer: the question asked, then the rows,
+// the model and the counters after it.
 void play(ExerciseHarness& h, const std::vector<Step>& steps) {
   for (const Step& step : steps) {
     SCOPED_TRACE("click " + std::to_string(step.r) + "," + std::to_string(step.c));
@@ -214,11 +217,19 @@ void play(ExerciseHarness& h, const std::vector<Step>& steps) {
     EXPECT_EQ(h.window.label1, step.label);
     h.answer(step.answer);
     EXPECT_FALSE(h.window.calc);
-    for (int r = 1; r <= 5; ++r) EXPECT_EQ(h.rowLook(r), step.rows[r - 1]) << "row " << r;
+    EXPECT_EQ(h.window.label1, "");
+    for (int r = 1; r <= Board::kRows; ++r) {
+      const std::size_t i = static_cast<std::size_t>(r - 1);
+      EXPECT_EQ(h.rowLook(r), i < step.rows.size() ? step.rows[i] : "") << "row " << r;
+    }
     EXPECT_EQ(h.modelText(), step.model);
     EXPECT_EQ(h.state.currentRow, step.currentRow);
     EXPECT_EQ(h.state.opCount, step.opCount);
     EXPECT_EQ(h.state.opKind[h.state.opCount + 1], kNoOperator);
+    const std::string model = step.model;
+    EXPECT_EQ(h.state.mulDivPending,
+              model.find(" x ") != std::string::npos || model.find(" : ") != std::string::npos);
+    EXPECT_EQ(h.window.continua, step.finished);
   }
 }
 
@@ -237,7 +248,8 @@ const std::vector<Step> kRowOnePhase = {
      {"17 + 3 x 4 (-) (20) (:) (5) + 6 - 2 x 3 + 8 + 9 - 12 + 7 =", "_ _ _ (-) (4)", "", "", ""},
      kRow1,
      1,
-     11},
+     11,
+     false},
     {1,
      14,
      "2 x 3 =",
@@ -246,15 +258,16 @@ const std::vector<Step> kRowOnePhase = {
       "_ _ _ (-) (4) (+) (6) (-) (6) (+) (8) (+) (9) (-) (12) (+) (7)", "", "", ""},
      kRow1,
      1,
-     11},
-    {1, 4, "3 x 4 =", "12", {kRow1Done, kRow2, "", "", ""}, kRow2, 2, 8},
+     11,
+     false},
+    {1, 4, "3 x 4 =", "12", {kRow1Done, kRow2, "", "", ""}, kRow2, 2, 8, false},
 };
 
 const std::vector<Step> kLaterRows = {
-    {2, 2, "17 + 12 =", "29", {kRow1Done, "", kRow3, "", ""}, kRow3, 3, 7},
-    {3, 6, "... - 6 =", "25", {kRow1Done, "", "", kRow4, ""}, kRow4, 4, 4},
-    {4, 4, "... + 9 =", "42", {kRow1Done, "", "", "", "42 - 12 + 7 ="}, "42 - 12 + 7 =", 5, 2},
-    {5, 4, "... + 7 =", "37", {kRow1Done, "", "", "", "42 - 12 + 7 = 37"}, "42 - 12 + 7 =", 5, 2},
+    {2, 2, "17 + 12 =", "29", {kRow1Done, "", kRow3, "", ""}, kRow3, 3, 7, false},
+    {3, 6, "... - 6 =", "25", {kRow1Done, "", "", kRow4, ""}, kRow4, 4, 4, false},
+    {4, 4, "... + 9 =", "42", {kRow1Done, "", "", "", "42 - 12 + 7 ="}, "42 - 12 + 7 =", 5, 2, false},
+    {5, 4, "... + 7 =", "37", {kRow1Done, "", "", "", "42 - 12 + 7 = 37"}, "42 - 12 + 7 =", 5, 2, true},
 };
 
 // Rows above the current one are all grey, compared through the text they keep.
@@ -285,28 +298,6 @@ TEST(WorkedExample, RowsOneToFivePlayedToTheEnd) {
   play(h, withGreyRows(kLaterRows));
   EXPECT_TRUE(h.window.continua);
   EXPECT_EQ(h.rowText(6), "");
-}
-
-TEST(WorkedExample, OperatorOneOfRowFiveOpensRowSix) {
-  Started s(kReductionExample);
-  ExerciseHarness& h = s.h;
-  play(h, kRowOnePhase);
-  std::vector<Step> laterRows(kLaterRows.begin(), kLaterRows.end() - 1);
-  play(h, withGreyRows(laterRows));
-
-  h.click(5, 2);
-  EXPECT_EQ(h.window.label1, "42 - 12 =");
-  h.answer("30");
-  EXPECT_EQ(h.rowLook(5), "(42) (-) (12) (+) (7) (=)");
-  EXPECT_EQ(h.rowLook(6), "30 + 7 =");
-  EXPECT_EQ(h.modelText(), "30 + 7 =");
-  EXPECT_EQ(h.state.currentRow, 6);
-  h.click(6, 2);
-  EXPECT_EQ(h.window.label1, "30 + 7 =");
-  h.answer("37");
-  EXPECT_EQ(h.rowLook(6), "30 + 7 = 37");
-  EXPECT_TRUE(h.window.continua);
-  EXPECT_EQ(h.rowText(7), "");
 }
 
 // ---------------------------------------------------------------------------
@@ -383,7 +374,10 @@ TEST_P(RowOneOrder, EveryOrderGivesTheStagedRowWritingEachCellOnce) {
     EXPECT_FALSE(h.state.mulDivPending);
     EXPECT_FALSE(h.window.continua);
   } while (std::next_permutation(columns.begin(), columns.end()));
-  EXPECT_GE(orders, 1);
+  // Every order was played: M! of them, the columns having been found in order.
+  int all = 1;
+  for (int k = 2; k <= M; ++k) all *= k;
+  EXPECT_EQ(orders, all);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -403,86 +397,165 @@ INSTANTIATE_TEST_SUITE_P(
                   "4 + 14 - 2 + 14 - 2 + 14 - 2 + 14 - 2 + 25 ="}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
-TEST(FirstRowReduction, ResultsLandWhereTheirLeftOperandMoves) {
-  Started s(drawsFor(operatorDraws("+ x - : + - + x + - +"), {0, 1, 2, 0, 1, 0, 0, 1, 2, 0, 0, 0}));
-  ExerciseHarness& h = s.h;
-  ASSERT_EQ(h.rowText(1), "15 + 2 x 3 - 6 : 2 + 5 - 2 + 2 x 3 + 5 - 2 + 5 =");
-  h.click(1, 8);
-  h.answer("3");
-  EXPECT_EQ(h.rowLook(2), "_ _ _ (-) (3)");
-  h.click(1, 16);
-  h.answer("6");
-  EXPECT_EQ(h.rowLook(2), "_ _ _ (-) (3) (+) (5) (-) (2) (+) (6) (+) (5) (-) (2) (+) (5)");
+// ---------------------------------------------------------------------------
+// Short games, each step checked as the worked example is.
+
+std::vector<Step> then(std::vector<Step> first, const std::vector<Step>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
 }
 
-TEST(FirstRowReduction, OperatorOneFirstCopiesNothingToItsLeft) {
-  Started s(kSixMultiplicative);
-  ExerciseHarness& h = s.h;
-  h.click(1, 2);
-  h.answer("12");
-  EXPECT_EQ(h.rowLook(1), "(4) (x) (3) + 2 x 5 - 12 : 3 + 1 x 4 - 5 x 4 + 12 : 2 =");
-  EXPECT_EQ(h.rowLook(2), "(12)");
-  h.click(1, 6);
-  h.answer("10");
-  EXPECT_EQ(h.rowLook(1), "(4) (x) (3) (+) (2) (x) (5) - 12 : 3 + 1 x 4 - 5 x 4 + 12 : 2 =");
-  EXPECT_EQ(h.rowLook(2), "(12) (+) (10)");
+struct GameCase {
+  const char* name;
+  std::vector<std::int32_t> draws;
+  std::vector<Step> steps;
+};
+
+class Game : public ::testing::TestWithParam<GameCase> {};
+
+TEST_P(Game, EveryStepLeavesTheRowsItShould) {
+  Started s(GetParam().draws);
+  play(s.h, GetParam().steps);
 }
 
-TEST(FirstRowReduction, OperatorElevenGreysTheEqualsAndCopiesNothingRight) {
-  Started s(kSixMultiplicative);
-  ExerciseHarness& h = s.h;
-  h.click(1, 22);
-  h.answer("6");
-  EXPECT_EQ(h.rowLook(1), "4 x 3 + 2 x 5 - 12 : 3 + 1 x 4 - 5 x 4 (+) (12) (:) (2) (=)");
-  EXPECT_EQ(h.rowLook(2), "_ _ _ _ _ _ _ _ _ (+) (6)");
-  EXPECT_EQ(h.state.currentRow, 1);
-}
+const char* const kNoMulRow1 = "18 + 6 - 2 + 7 - 2 + 8 - 2 + 9 - 2 + 10 - 2 + 24 =";
+const char* const kNoMulRow2 = "29 - 2 + 8 - 2 + 9 - 2 + 10 - 2 + 24 =";
+const char* const kSixRow1 = "4 x 3 + 2 x 5 - 12 : 3 + 1 x 4 - 5 x 4 + 12 : 2 =";
+const char* const kShiftRow1 = "15 + 2 x 3 - 6 : 2 + 5 - 2 + 2 x 3 + 5 - 2 + 5 =";
+
+const Step kTwentyByFive = kRowOnePhase[0];
+const Step kSeventeenPlusTwelve = withGreyRows(kLaterRows)[0];
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, Game,
+    ::testing::Values(
+        // Row 1: each result lands in row 2 where its left operand moves.
+        GameCase{"ResultsLandWhereTheirLeftOperandMoves",
+                 drawsFor(operatorDraws("+ x - : + - + x + - +"), {0, 1, 2, 0, 1, 0, 0, 1, 2, 0, 0, 0}),
+                 {{1,
+                   8,
+                   "6 : 2 =",
+                   "3",
+                   {"15 + 2 x 3 (-) (6) (:) (2) + 5 - 2 + 2 x 3 + 5 - 2 + 5 =", "_ _ _ (-) (3)"},
+                   kShiftRow1,
+                   1,
+                   11,
+                   false},
+                  {1,
+                   16,
+                   "2 x 3 =",
+                   "6",
+                   {"15 + 2 x 3 (-) (6) (:) (2) (+) (5) (-) (2) (+) (2) (x) (3) (+) (5) (-) (2) (+) (5) (=)",
+                    "_ _ _ (-) (3) (+) (5) (-) (2) (+) (6) (+) (5) (-) (2) (+) (5)"},
+                   kShiftRow1,
+                   1,
+                   11,
+                   false}}},
+        GameCase{"OperatorOneFirstCopiesNothingToItsLeft",
+                 kSixMultiplicative,
+                 {{1,
+                   2,
+                   "4 x 3 =",
+                   "12",
+                   {"(4) (x) (3) + 2 x 5 - 12 : 3 + 1 x 4 - 5 x 4 + 12 : 2 =", "(12)"},
+                   kSixRow1,
+                   1,
+                   11,
+                   false},
+                  {1,
+                   6,
+                   "2 x 5 =",
+                   "10",
+                   {"(4) (x) (3) (+) (2) (x) (5) - 12 : 3 + 1 x 4 - 5 x 4 + 12 : 2 =", "(12) (+) (10)"},
+                   kSixRow1,
+                   1,
+                   11,
+                   false}}},
+        GameCase{
+            "OperatorElevenGreysTheEqualsAndCopiesNothingRight",
+            kSixMultiplicative,
+            {{1,
+              22,
+              "12 : 2 =",
+              "6",
+              {"4 x 3 + 2 x 5 - 12 : 3 + 1 x 4 - 5 x 4 (+) (12) (:) (2) (=)", "_ _ _ _ _ _ _ _ _ (+) (6)"},
+              kSixRow1,
+              1,
+              11,
+              false}}},
+        // The total, asked at once: written after the "=", leading zeros allowed.
+        GameCase{"TotalOfRowOneBeforeAnyStep",
+                 kReductionExample,
+                 {{1, 24, "totale =", "0037", {greyed(std::string(kRow1) + " 37")}, kRow1, 1, 11, true}}},
+        GameCase{"TotalOfAHalfWorkedRowOneLeavesRowTwoAsItIs",
+                 kReductionExample,
+                 {kTwentyByFive,
+                  {1,
+                   24,
+                   "totale =",
+                   "37",
+                   {greyed(std::string(kRow1) + " 37"), "_ _ _ (-) (4)"},
+                   kRow1,
+                   1,
+                   11,
+                   true}}},
+        GameCase{"TotalOfAMiddleRowLeavesTheRowsAboveAlone", kReductionExample,
+                 then(kRowOnePhase, {kSeventeenPlusTwelve,
+                                     {3,
+                                      16,
+                                      "totale =",
+                                      "37",
+                                      {kRow1Done, greyed(kRow2), greyed(std::string(kRow3) + " 37")},
+                                      kRow3,
+                                      3,
+                                      7,
+                                      true}})},
+        GameCase{"OperatorOneOfRowFiveOpensRowSix", kReductionExample,
+                 then(then(kRowOnePhase, withGreyRows({kLaterRows.begin(), kLaterRows.end() - 1})),
+                      {{5,
+                        2,
+                        "42 - 12 =",
+                        "30",
+                        {kRow1Done, greyed(kRow2), greyed(kRow3), greyed(kRow4), "(42) (-) (12) (+) (7) (=)",
+                         "30 + 7 ="},
+                        "30 + 7 =",
+                        6,
+                        1,
+                        false},
+                       {6,
+                        2,
+                        "30 + 7 =",
+                        "37",
+                        {kRow1Done, greyed(kRow2), greyed(kRow3), greyed(kRow4), "(42) (-) (12) (+) (7) (=)",
+                         "30 + 7 = 37"},
+                        "30 + 7 =",
+                        6,
+                        1,
+                        true}})},
+        // A row 1 without x or : is worked like any later row.
+        GameCase{
+            "RowOneWithoutMultiplicationsTotalInLa25",
+            kNoMultiplicative,
+            {{1, 24, "totale =", "72", {greyed(std::string(kNoMulRow1) + " 72")}, kNoMulRow1, 1, 11, true}}},
+        GameCase{"RowOneWithoutMultiplicationsLastOperatorFinishesInRowOne",
+                 kNoMultiplicative,
+                 {{1, 22, "... + 24 =", "72", {std::string(kNoMulRow1) + " 72"}, kNoMulRow1, 1, 11, true}}},
+        GameCase{"RowOneWithoutMultiplicationsAnotherOperatorOpensRowTwo",
+                 kNoMultiplicative,
+                 {{1, 6, "... + 7 =", "29", {greyed(kNoMulRow1), kNoMulRow2}, kNoMulRow2, 2, 8, false},
+                  {2,
+                   2,
+                   "29 - 2 =",
+                   "27",
+                   {greyed(kNoMulRow1), greyed(kNoMulRow2), "27 + 8 - 2 + 9 - 2 + 10 - 2 + 24 ="},
+                   "27 + 8 - 2 + 9 - 2 + 10 - 2 + 24 =",
+                   3,
+                   7,
+                   false}}}),
+    [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // The final total
-
-TEST(FinalTotal, RowOneBeforeAnyStep) {
-  Started s(kReductionExample);
-  ExerciseHarness& h = s.h;
-  h.engine.La01MouseDown(1, 24);
-  EXPECT_EQ(h.board.cell(1, 24).colour, clMoneyGreen);
-  h.engine.La01MouseUp(1, 24);
-  EXPECT_EQ(h.window.label1, "totale =");
-  h.answer("0037");
-  EXPECT_EQ(h.rowLook(1), greyed(std::string(kRow1) + " 37"));
-  EXPECT_EQ(h.rowText(2), "");
-  EXPECT_TRUE(h.window.continua);
-  EXPECT_FALSE(h.window.calc);
-  EXPECT_EQ(h.window.label1, "");
-}
-
-TEST(FinalTotal, RowOneHalfWorkedLeavesRowTwoAsItIs) {
-  Started s(kReductionExample);
-  ExerciseHarness& h = s.h;
-  h.click(1, 8);
-  h.answer("4");
-  h.click(1, 24);
-  h.answer("37");
-  EXPECT_EQ(h.rowLook(1), greyed(std::string(kRow1) + " 37"));
-  EXPECT_EQ(h.rowLook(2), "_ _ _ (-) (4)");
-  EXPECT_TRUE(h.window.continua);
-}
-
-TEST(FinalTotal, AMiddleRowLeavesTheRowsAboveAlone) {
-  Started s(kReductionExample);
-  ExerciseHarness& h = s.h;
-  play(h, kRowOnePhase);
-  h.click(2, 2);
-  h.answer("29");
-  h.click(3, 16);
-  EXPECT_EQ(h.window.label1, "totale =");
-  h.answer("37");
-  EXPECT_EQ(h.rowLook(1), kRow1Done);
-  EXPECT_EQ(h.rowLook(2), greyed(kRow2));
-  EXPECT_EQ(h.rowLook(3), greyed(std::string(kRow3) + " 37"));
-  EXPECT_EQ(h.rowText(4), "");
-  EXPECT_TRUE(h.window.continua);
-}
 
 // Row r of the longest chain: "V + 5 + ... + 5 =" with 12 - r operators.
 class LongestRow : public ::testing::TestWithParam<int> {
@@ -538,53 +611,6 @@ TEST_P(LongestRow, TheLastOperatorPutsTheResultAfterTheEquals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LongestRow, ::testing::Range(2, 12));
-
-// ---------------------------------------------------------------------------
-// A row 1 without x or : is worked like any later row.
-
-TEST(RowOneWithoutMultiplications, TheTotalGoesIntoLa25) {
-  Started s(kNoMultiplicative);
-  ExerciseHarness& h = s.h;
-  const std::string row1 = "18 + 6 - 2 + 7 - 2 + 8 - 2 + 9 - 2 + 10 - 2 + 24 =";
-  ASSERT_EQ(h.rowLook(1), row1);
-  h.click(1, 24);
-  h.answer("72");
-  EXPECT_EQ(h.rowLook(1), greyed(row1 + " 72"));
-  EXPECT_TRUE(h.window.continua);
-}
-
-TEST(RowOneWithoutMultiplications, TheLastOperatorFinishesInRowOne) {
-  Started s(kNoMultiplicative);
-  ExerciseHarness& h = s.h;
-  h.click(1, 22);
-  EXPECT_EQ(h.window.label1, "... + 24 =");
-  h.answer("72");
-  EXPECT_EQ(h.rowLook(1), "18 + 6 - 2 + 7 - 2 + 8 - 2 + 9 - 2 + 10 - 2 + 24 = 72");
-  EXPECT_EQ(h.rowText(2), "");
-  EXPECT_TRUE(h.window.continua);
-  EXPECT_EQ(h.state.currentRow, 1);
-}
-
-TEST(RowOneWithoutMultiplications, AnotherOperatorOpensRowTwo) {
-  Started s(kNoMultiplicative);
-  ExerciseHarness& h = s.h;
-  h.click(1, 6);
-  EXPECT_EQ(h.window.label1, "... + 7 =");
-  h.answer("29");
-  EXPECT_EQ(h.rowLook(1), greyed("18 + 6 - 2 + 7 - 2 + 8 - 2 + 9 - 2 + 10 - 2 + 24 ="));
-  EXPECT_EQ(h.rowLook(2), "29 - 2 + 8 - 2 + 9 - 2 + 10 - 2 + 24 =");
-  EXPECT_EQ(h.modelText(), "29 - 2 + 8 - 2 + 9 - 2 + 10 - 2 + 24 =");
-  EXPECT_EQ(h.state.currentRow, 2);
-  EXPECT_EQ(h.state.opCount, 8);
-  EXPECT_FALSE(h.state.mulDivPending);
-  EXPECT_FALSE(h.window.continua);
-
-  h.click(2, 2);
-  EXPECT_EQ(h.window.label1, "29 - 2 =");
-  h.answer("27");
-  EXPECT_EQ(h.rowLook(3), "27 + 8 - 2 + 9 - 2 + 10 - 2 + 24 =");
-  EXPECT_EQ(h.rowLook(2), greyed("29 - 2 + 8 - 2 + 9 - 2 + 10 - 2 + 24 ="));
-}
 
 // ---------------------------------------------------------------------------
 // Answers, the "NO!" panel and the timer

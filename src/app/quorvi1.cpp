@@ -422,7 +422,9 @@ void Tquorvi1f::setLabel1Caption(const std::string& caption) {
   Label1->setText(QString::fromStdString(caption));
 }
 
-void Tquorvi1f::clearEdit1() { Edit1->clear(); }
+// setText, not clear(): clear() is an edit the box can undo, and a history
+// kept from answer to answer would grow all day long.
+void Tquorvi1f::clearEdit1() { Edit1->setText(QString()); }
 
 void Tquorvi1f::focusEdit1() { Edit1->setFocus(); }
 

@@ -1,8 +1,9 @@
 // Thousands of random real events on the real window, with its timer
 // running, and after every one of them the window must show what the core
-// holds. The questions the window asks are worked out again here from the
-// captions the child sees, so a wrong question or a click that reaches the
-// wrong cell is caught as well as a cell drawn out of step.
+// holds. The questions the window asks are worked out again from the
+// captions the child sees, by the tests' own reference, so a wrong question
+// or a click that reaches the wrong cell is caught as well as a cell drawn
+// out of step.
 //
 // QUORVI_SEED=n repeats a run; QUORVI_LONG=1 runs 160,000 events, about
 // six minutes.
@@ -20,6 +21,7 @@
 #include <optional>
 #include <random>
 
+#include "support/reference.h"
 #include "window_fixture.h"
 
 namespace quorvi::testing {
@@ -28,13 +30,6 @@ namespace {
 bool isOperatorCaption(const QString& s) {
   return s == QLatin1String("+") || s == QLatin1String("-") || s == QLatin1String("x") ||
          s == QLatin1String(":");
-}
-
-std::int64_t apply(std::int64_t a, const QString& sign, std::int64_t b) {
-  if (sign == QLatin1String("+")) return a + b;
-  if (sign == QLatin1String("-")) return a - b;
-  if (sign == QLatin1String("x")) return a * b;
-  return b == 0 ? 0 : a / b;
 }
 
 enum class Typed { Empty, NotADigit, NotANumber, Number };
@@ -149,43 +144,33 @@ class TestMonkey : public QObject {
     return false;
   }
 
-  // The value of row r up to column `through`, x and : first.
-  std::int64_t valueOfRow(int r, int through) const {
-    std::int64_t sum = 0;
-    std::int64_t term = caption(r, 1).toLongLong();
-    QString additive = QStringLiteral("+");
-    for (int c = 2; c < through; c += 2) {
-      const QString sign = caption(r, c);
-      const std::int64_t next = caption(r, c + 1).toLongLong();
-      if (sign == QLatin1String("x") || sign == QLatin1String(":")) {
-        term = apply(term, sign, next);
-      } else {
-        sum = apply(sum, additive, term);
-        additive = sign;
-        term = next;
-      }
+  // Row r as the child reads it, up to the "=" in column `equals`.
+  Expression shownRow(int r, int equals) const {
+    Expression row;
+    row.numbers.push_back(caption(r, 1).toLongLong());
+    for (int c = 2; c < equals; c += 2) {
+      row.signs += caption(r, c).toStdString();
+      row.numbers.push_back(caption(r, c + 1).toLongLong());
     }
-    return apply(sum, additive, term);
+    return row;
   }
 
   // nullopt when the press must be refused.
   std::optional<Question> questionFor(int r, int c) const {
     const QString s = caption(r, c);
     const int equals = equalsColumn(r);
-    if (s == QLatin1String("=")) return Question{valueOfRow(r, equals), QStringLiteral("totale ="), true};
+    const Expression row = shownRow(r, equals);
+    if (s == QLatin1String("=")) {
+      const ExpectedQuestion total = totalQuestion(row);
+      return Question{total.value, QString::fromStdString(total.label), true};
+    }
     if (c % 2 != 0 || !isOperatorCaption(s)) return std::nullopt;
     const bool mulDiv = mulDivLeft(r);
     if (mulDiv && s != QLatin1String("x") && s != QLatin1String(":")) return std::nullopt;
+    const ExpectedQuestion asked = quorvi::testing::questionFor(row, static_cast<std::size_t>(c / 2), mulDiv);
     Question q;
-    const QString a = caption(r, c - 1);
-    const QString b = caption(r, c + 1);
-    if (mulDiv || c == 2) {
-      q.value = apply(a.toLongLong(), s, b.toLongLong());
-      q.label = a + QLatin1Char(' ') + s + QLatin1Char(' ') + b + QStringLiteral(" =");
-    } else {
-      q.value = valueOfRow(r, c + 2);
-      q.label = QStringLiteral("... ") + s + QLatin1Char(' ') + b + QStringLiteral(" =");
-    }
+    q.value = asked.value;
+    q.label = QString::fromStdString(asked.label);
     q.lastOperator = !mulDiv && c + 2 == equals;
     return q;
   }

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QMenuBar>
+#include <QProperty>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -38,6 +39,12 @@ CellLabel* framedCell() { return qobject_cast<CellLabel*>(QApplication::focusWid
 QColor corner(CellLabel* cell) { return cell->grab().toImage().pixelColor(0, 0); }
 
 enum class Reaction { Nothing, Cleared, ErrorBox, NoPicture, Closed };
+
+// The timer's tick, at once, as its timeout signal: the tests never wait on
+// the clock for it.
+void tick(QTimer* timer) {
+  if (!QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection)) qFatal("Timer1 does not tick");
+}
 
 }  // namespace
 
@@ -212,7 +219,9 @@ class TestQuorvi1 : public QObject {
                                  gui.control("continua")};
     QList<bool> before;
     for (QWidget* panel : panels) before.append(panel->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 3000);
+    QVERIFY(timer->isActive());
+    tick(timer);
+    QVERIFY(!timer->isActive());
     for (qsizetype i = 0; i < panels.size(); ++i) QCOMPARE(panels[i]->isVisible(), before[i]);
   }
 
@@ -220,22 +229,45 @@ class TestQuorvi1 : public QObject {
     askSevenTimesOne();
     auto* timer = gui.control<QTimer>("Timer1");
     QWidget* panel2 = gui.control("Panel2");
-    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 3000);  // the tick after start
+    tick(timer);  // the tick after start
+    QVERIFY(!timer->isActive());
+    // Every start and stop of the timer: a restart would stop and start it
+    // again, pushing its tick back.
+    QList<bool> changes;
+    const QPropertyNotifier watch =
+        timer->bindableActive().addNotifier([&] { changes.append(timer->isActive()); });
 
     gui.answer(QStringLiteral("8"));
     QVERIFY(panel2->isVisible());
     QCOMPARE(gui.control<QLabel>("Image1")->pixmap().size(), QSize(119, 110));
-    const int firstWait = timer->remainingTime();
-    QTest::qWait(200);
+    QCOMPARE(changes, QList<bool>{true});
+    QCOMPARE(timer->interval(), 1000);
     gui.answer(QStringLiteral("9"));
-    const int secondWait = timer->remainingTime();
-    QVERIFY2(secondWait < firstWait - 100, "a second wrong answer pushed the tick back");
+    QVERIFY(panel2->isVisible());
+    QVERIFY2(changes == QList<bool>{true}, "a second wrong answer restarted the timer");
     gui.answer(QStringLiteral("7"));  // right: the question closes, the tick stays
     QVERIFY(gui.control("calc")->isHidden());
     QVERIFY(panel2->isVisible());
-    QVERIFY(timer->remainingTime() <= secondWait);
-    QTRY_VERIFY_WITH_TIMEOUT(panel2->isHidden(), 1500);
+    QVERIFY2(changes == QList<bool>{true}, "the right answer restarted the timer");
+    tick(timer);
+    QVERIFY(panel2->isHidden());
     QVERIFY(!timer->isActive());
+    QCOMPARE(changes, (QList<bool>{true, false}));
+  }
+
+  // Every answer cleared from Edit1 takes its typing with it: an undo
+  // history kept from question to question would grow all day long.
+  void aClearedAnswerLeavesNothingToUndo() {
+    askSevenTimesOne();
+    QLineEdit* edit1 = gui.edit1();
+    gui.type(QStringLiteral("8"));
+    QVERIFY(edit1->isUndoAvailable());
+    gui.pressEnter();  // wrong: cleared, the question stays
+    QCOMPARE(edit1->text(), QString());
+    QVERIFY(!edit1->isUndoAvailable());
+    gui.answer(QStringLiteral("7"));  // right: cleared, the question closes
+    QCOMPARE(edit1->text(), QString());
+    QVERIFY(!edit1->isUndoAvailable());
   }
 
   void informationMessageShowsTheRulesLineByLine() {
