@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-apps imagemagick
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file x11-utils
+  lintian reuse man-db
   clang-format-14 clang-tidy-14
   clang libclang-rt-14-dev
 )
