@@ -6,6 +6,9 @@
 # comment, are covered by .reuse/dep5 instead, and the manual pages carry
 # theirs written by hand. `reuse lint` checks the result.
 set -euo pipefail
+# In braces: bash reads the whole script before it runs, so the header this
+# script gives itself cannot shift the lines under it.
+{
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 common=(--copyright "The Quorvi developers" --year 2026 --skip-existing)
@@ -21,7 +24,9 @@ git ls-files -z .clang-format .clang-tidy .ci/run |
 # Everything else that can carry a comment; the rest is in .reuse/dep5 (keep
 # the two lists in step) or is a licence text.
 git ls-files |
-  grep -Ev '^(LICENSE|LICENSES/.*|\.reuse/dep5|fuzz/corpus/.*|fuzz/[^/]*\.dict|.*\.(svg|png|jpg|license))$' |
+  grep -Ev '^(LICENSE|LICENSES/.*|\.reuse/dep5|packaging/(copyright|changelog)|fuzz/corpus/.*|fuzz/[^/]*\.dict|.*\.(svg|png|jpg|license))$' |
   grep -Ev '^(packaging/[^/]*\.(metainfo\.xml|desktop)|\.clang-format|\.clang-tidy|\.ci/run)$' |
   tr '\n' '\0' |
   xargs -0r reuse annotate "${common[@]}" --license GPL-3.0-or-later --skip-unrecognised
+exit
+}
