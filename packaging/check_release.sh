@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a distribution checks before it takes the package: lintian finds no
 # error or warning (nor the hardening and stripping notes), the binary is
 # built hardened, the package carries its copyright file, changelog and the
@@ -22,13 +27,13 @@ deb=${debs[0]}
 rm -rf "$scratch"
 mkdir -p "$scratch"
 
-# lintian warns that it runs as root (as CI does); that line is no finding.
-lintian --display-info --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges' \
-  >"$scratch/lintian.txt" || true
-cat "$scratch/lintian.txt"
-if grep -E '^(E|W): ' "$scratch/lintian.txt" >/dev/null; then
-  fail "lintian reports errors or warnings"
-fi
+# Exit 0: ran and found no error or warning. lintian warns that it runs as
+# root (as CI does); that line is no finding.
+status=0
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$scratch/lintian.txt" 2>&1 ||
+  status=$?
+grep -v '^running with root privileges' "$scratch/lintian.txt" || true
+((status == 0)) || fail "lintian reports errors or warnings, or could not run (exit $status)"
 if grep -E '^I: .*(hardening-|binary-has-unneeded-section)' "$scratch/lintian.txt" >/dev/null; then
   fail "lintian reports a binary built without hardening or not fully stripped"
 fi
