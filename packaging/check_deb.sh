@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a finished build tree, unpacks it into a
-# scratch root, checks what it holds and what it depends on, then starts the
-# unpacked program on a private Xvfb display until its window shows.
-# Usage: check_deb.sh BUILD_DIR SCRATCH_DIR APP_ID
+# Unpacks the Debian package into a scratch root, checks what it holds and
+# what it depends on, then starts the unpacked program on a private Xvfb
+# display until its window shows.
+# Usage: check_deb.sh DEB_DIR SCRATCH_DIR APP_ID
 set -euo pipefail
-build=$1
+deb_dir=$1
 scratch=$2
 app_id=$3
 
@@ -31,13 +31,9 @@ trap cleanup EXIT
 rm -rf "$scratch"
 mkdir -p "$scratch"
 
-# The package, built into the scratch folder so CPack's staging area stays out
-# of the build tree.
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-  { cat "$scratch/cpack.log" >&2; fail "cpack did not build the package"; }
 shopt -s nullglob
-debs=("$scratch"/out/*.deb)
-((${#debs[@]} == 1)) || fail "expected one .deb in $scratch/out, found ${#debs[@]}"
+debs=("$deb_dir"/*.deb)
+((${#debs[@]} == 1)) || fail "expected one .deb in $deb_dir, found ${#debs[@]}"
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
 
@@ -50,6 +46,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends does not name libqt6widgets6"
 grep -q 'fonts-liberation2' <<<"$depends" || fail "Depends does not name the cells' face, fonts-liberation2"
+[[ "$(field Recommends)" == *qt6-wayland* ]] || fail "Recommends '$(field Recommends)' lacks qt6-wayland"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
@@ -70,6 +67,10 @@ icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 
 # The installed tree as a software centre sees it: metadata, menu entry and icon together.
 desktop-file-validate "$desktop" || fail "installed menu entry does not validate"
+# One homepage, in the package and in the software centre's metadata.
+homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$root/usr/share/metainfo/$app_id.metainfo.xml")
+[[ -n "$homepage" && "$(field Homepage)" == "$homepage" ]] ||
+  fail "Homepage '$(field Homepage)' is not the metadata's homepage '$homepage'"
 appstreamcli validate-tree --no-net --strict "$root" >"$scratch/validate-tree.log" 2>&1 ||
   { cat "$scratch/validate-tree.log" >&2; fail "appstreamcli validate-tree failed"; }
 

@@ -11,7 +11,7 @@ runs=${1:-15}
 dir="$root/build-bench"
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 
-wanted=(Quorvi empty_window bench_engine bench_reaction)
+wanted=(quorvi_startup empty_window bench_engine bench_reaction)
 # "... name" (Makefiles) or "name: phony" (Ninja)
 known=$(cmake --build "$dir" --target help | sed -n -e 's/^\.\.\. \([A-Za-z0-9_]*\).*/\1/p' -e 's/^\([A-Za-z0-9_]*\): .*/\1/p')
 targets=()
@@ -33,12 +33,12 @@ if has bench_reaction; then
   QT_QPA_PLATFORM=offscreen "$dir/bench/bench_reaction" 2>/dev/null
   echo
 fi
-if has Quorvi && has empty_window; then
+if has quorvi_startup && has empty_window; then
   echo "## Start-up and memory"
   echo "| platform | measure | Quorvi | empty window | ratio | empty window + menu | ratio |"
   echo "|---|---|---|---|---|---|---|"
   for platform in offscreen xvfb; do
     python3 "$root/bench/startup/measure_startup.py" --platform "$platform" --runs "$runs" \
-      --quorvi "$dir/src/app/Quorvi" --empty "$dir/bench/empty_window"
+      --quorvi "$dir/bench/quorvi_startup" --empty "$dir/bench/empty_window"
   done
 fi

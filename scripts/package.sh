@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quorvi without tests and benchmarks, and
-# makes the Debian package with CPack. Prints the package's path.
+# Installs what is missing, builds Quorvi with Debian's build flags (without
+# tests and benchmarks) in build-deb/ and makes the Debian package there with
+# CPack. Prints the package's path.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build-package" -DBUILD_TESTING=OFF -DQUORVI_BUILD_BENCH=OFF
-cd "$root/build-package"
-rm -f ./*.deb
-cpack -G DEB >/dev/null
-ls "$root"/build-package/*.deb
+"$root/packaging/build_deb.sh" "$root/build-deb" "$root/build-deb"

@@ -14,6 +14,7 @@ packages=(
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-audio-plugins python3-speechd espeak-ng locales
   desktop-file-utils appstream dpkg-dev file x11-utils
+  lintian reuse man-db
   clang-format-14 clang-tidy-14
   clang libclang-rt-14-dev
 )

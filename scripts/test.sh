@@ -5,7 +5,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 werror=OFF
 [[ "${CI:-}" == "true" ]] && werror=ON
-# Each script keeps its own tree (run.sh build-run/, package.sh build-package/),
+# Each script keeps its own tree (run.sh build-run/, package.sh build-deb/),
 # so switching between them rebuilds nothing.
 "$root/scripts/build.sh" "$root/build-test" -DQUORVI_WERROR=$werror -DBUILD_TESTING=ON -DQUORVI_BUILD_BENCH=ON
 ctest --test-dir "$root/build-test" --output-on-failure --no-tests=error -j "$(nproc 2>/dev/null || echo 2)"

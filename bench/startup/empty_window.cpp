@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
   // that draws text, so it pays for loading fonts as Quorvi does.
   if (argc > 1 && qstrcmp(argv[1], "--menu") == 0)
     window.menuBar()->addAction(QStringLiteral("Informazioni"));
-  quorvi::FirstFrameProbe::installIfRequested(&window);
+  quorvi::FirstFrameProbe::install(&window);
   window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   window.showMaximized();
   return app.exec();

@@ -3,7 +3,9 @@
 and against the same window with a one-item menu bar (the least that loads
 fonts and draws text).
 
-Each run starts one program with QUORVI_FIRST_FRAME_PROBE set; the program
+Both programs are benchmark builds with the start-up probe compiled in
+(bench/startup/first_frame_probe.h): Quorvi's is quorvi_startup, the same
+main and window as the installed program. Each run starts one of them; it
 prints the CLOCK_MONOTONIC time of its first painted maximized frame and
 quits. Start-up is that time minus the time read just before the process was
 started; peak resident memory comes from wait4() once the process has ended.
@@ -64,7 +66,7 @@ def main():
     parser.add_argument("--platform", choices=["offscreen", "xvfb"], default="offscreen")
     args = parser.parse_args()
 
-    env = dict(os.environ, QUORVI_FIRST_FRAME_PROBE="1")
+    env = dict(os.environ)
     xvfb = None
     if args.platform == "xvfb":
         xvfb, display = start_xvfb()

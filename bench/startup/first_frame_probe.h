@@ -1,9 +1,10 @@
 #pragma once
 
-// Start-up measurement hook, inert unless QUORVI_FIRST_FRAME_PROBE is set.
+// Start-up measurement hook, compiled only into the benchmark builds of the
+// window (quorvi_startup, empty_window), never into the installed program.
 //
-// With the variable set, the program prints one line once the maximized
-// window has painted its first frame and then quits:
+// Once installed, the program prints one line when the maximized window has
+// painted its first frame and then quits:
 //   first-frame <steady-clock ns> maxrss-kib <peak resident KiB>
 // The steady clock is CLOCK_MONOTONIC, the same clock a launcher reads before
 // it starts the process, so the launcher gets process start -> first frame.
@@ -19,14 +20,12 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 namespace quorvi {
 
 class FirstFrameProbe final : public QObject {
  public:
-  static void installIfRequested(QWidget* window) {
-    if (std::getenv("QUORVI_FIRST_FRAME_PROBE") == nullptr) return;
+  static void install(QWidget* window) {
     auto* probe = new FirstFrameProbe(window);
     QCoreApplication::instance()->installEventFilter(probe);
   }
