@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the core builds and plays exercises, with no window at all.
 //
 //   bench_engine                      all benchmarks

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the window answers the child, in the real window shown
 // offscreen at the size a 768-pixel screen gives it:
 //   press   from the mouse press on an operator cell to the question panel

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the answer box of an open question and checks the
 // reaction of BitBtn1Click against a classification of the text written here
 // independently of the program's parser.

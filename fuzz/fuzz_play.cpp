@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays whole exercises from a byte string and checks, after every action,
 // that the board, the model and the window still agree.
 //

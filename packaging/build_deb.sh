@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program as Debian builds its packages, with the flags of
 # dpkg-buildflags and every hardening feature on (stack protector, fortified
 # functions, read-only relocations bound at start), without tests or

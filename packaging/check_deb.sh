@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Unpacks the Debian package into a scratch root, checks what it holds and
 # what it depends on, then starts the unpacked program on a private Xvfb
 # display until its window shows.

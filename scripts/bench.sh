@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds an optimised tree and prints the measurements of docs/performance.md:
 # engine throughput, reaction times in the window, start-up time and peak
 # memory against an empty Qt main window (offscreen and under Xvfb, both

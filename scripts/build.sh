@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds one build tree. Usage: build.sh DIR [cmake options...]
 set -euo pipefail
 dir=$1

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a C++ file under src/, tests/, bench/ or fuzz/ differs from what
 # clang-format-14 makes of it with the root .clang-format. In a git checkout
 # only tracked files count, so a stray scratch file does not fail the build.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Gives every file of the repository that has none a copyright and licence
 # header (REUSE layout): CC0-1.0 for the desktop metadata, GPL-3.0-or-later
 # for everything else. Files that already have one are left alone, so it can

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs clang-tidy-14 with the root .clang-tidy on the C++ sources of src/,
 # using the compile commands of a configured build tree. Any finding fails.
 # Usage: tidy.sh [BUILD_DIR]   (default: build-test/, the tree test.sh builds)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checks that guard memory hold in every build type: a cell outside the
 // board ends the program with a message instead of reading or writing
 // another cell, or past the end of the board.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise's phase and the moments the engine tells the window of: which
 // moment comes when, with what data, and what the window, the board and the
 // state show right then.

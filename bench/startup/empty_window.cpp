@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline for start-up time and memory: an empty maximized main window,
 // built by the same CMake with the same flags as Quorvi, measured by the
 // same probe.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up time and peak memory of Quorvi against an empty Qt main window,
 and against the same window with a one-item menu bar (the least that loads
 fonts and draws text).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A check that guards memory: a board index, a control's name. It holds in

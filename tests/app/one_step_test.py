@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real program plays one step, on an X server or as a Wayland client.
 
 Usage: one_step_test.py xcb|wayland QUORVI LOG WORK WIDTHxHEIGHT [KEYS]. The

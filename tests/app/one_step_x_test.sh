@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one_step_test.py against the real program on a private X server of
 # 1366 x 768 without a window manager, with a private D-Bus session and its
 # accessibility bus: the window fills the screen, one step is played with

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A whole exercise played by keys alone, heard through Orca.
 
 Usage: orca_test.py QUORVI WORK ORCA_PID. WORK holds spoken.txt (every text

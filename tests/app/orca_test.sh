@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A blind child's whole exercise, heard through the real Orca: a private X
 # server, D-Bus session and accessibility bus, an Italian locale, a speech
 # dispatcher of our own whose only voice writes down the words it is given

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader finds in Quorvi, through AT-SPI only.
 
 Usage: screen_reader_test.py QUORVI LOG. The program is started here, after

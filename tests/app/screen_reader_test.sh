@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the real program on a private X server and a private D-Bus session
 # with the AT-SPI accessibility bus, and lets screen_reader_test.py read it
 # the way a screen reader does. Usage: screen_reader_test.sh QUORVI

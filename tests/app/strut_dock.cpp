@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A desktop panel for the tests on a private X server: a dock window along
 // the top of the screen that reserves its height, as a desktop's panel does,
 // so that a window manager keeps maximized windows below it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of random real events on the real window, with its timer
 // running, and after every one of them the window must show what the core
 // holds. The questions the window asks are worked out again from the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A school day in one window: at least 10,000 exercises played to the end
 // with real mouse and key events, wrong answers and the "NO!" picture among
 // them, and the resident set of the process measured from the 100th

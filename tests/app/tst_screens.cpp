@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on screens of every shape: the scale it takes from the room it
 // gets, no scroll bar when maximized, its restored geometry, what scrolls into
 // view when restored, the information message line by line, and the keyboard

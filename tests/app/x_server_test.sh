@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program on a private X server and checks, from screenshots
 # and the window's geometry:
 #   - the maximized window takes the room it is given and scales the layout by

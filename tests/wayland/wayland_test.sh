@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts Weston with its headless backend (drawing with pixman into memory),
 # the desktop shell and our key module, on a private runtime dir and socket,
 # with a private D-Bus session for the accessibility bus, and lets

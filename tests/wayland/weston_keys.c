@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* A Weston module for tests: a seat with a keyboard that types what the test
  * writes into a FIFO, the way a real keyboard would, through the compositor.
  * A Wayland client cannot send keys to another one, and the headless backend
