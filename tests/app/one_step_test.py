@@ -105,10 +105,11 @@ def focused_place(app):
 
 def first_step(captions):
     """The column of the operation a press accepts first in row 1, and its answer."""
+    # A screen reader hears the operators as their mathematical signs.
     for c in range(2, len(captions), 2):
-        if captions[c - 1] in ("x", ":"):
+        if captions[c - 1] in ("\u00d7", "\u00f7"):
             a, b = int(captions[c - 2]), int(captions[c])
-            return c, a * b if captions[c - 1] == "x" else a // b
+            return c, a * b if captions[c - 1] == "\u00d7" else a // b
     a, b = int(captions[0]), int(captions[2])
     return 2, a + b if captions[1] == "+" else a - b
 
