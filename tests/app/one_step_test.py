@@ -30,88 +30,20 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 20.0
-PLACE = re.compile(r"^riga (\d+), colonna (\d+)$")
-# Linux key codes (linux/input-event-codes.h) for Weston, keysyms for X.
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_board import (KEYSYMS, TIMEOUT, application, cells, fail, first_step,  # noqa: E402
+                         focused_place, pump, showing, wait_for)
+
+# Linux key codes (linux/input-event-codes.h) for Weston; keysyms (KEYSYMS) for X.
 KEY_CODES = {"Return": 28, "Right": 106, **{str(d): (11 if d == 0 else d + 1) for d in range(10)}}
-KEYSYMS = {"Return": 0xFF0D, "Right": 0xFF53, **{str(d): 0x30 + d for d in range(10)}}
 TEAL = "0,128,128"
 CREAM = (255, 251, 240)
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def pump(seconds=0.0):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.02)
-
-
-def wait_for(what, probe, program):
-    end = time.monotonic() + TIMEOUT
-    while time.monotonic() < end:
-        if program.poll() is not None:
-            fail("the program ended with %s while waiting for %s" % (program.returncode, what))
-        pump()
-        try:
-            found = probe()
-        except Exception:  # the tree changes while it is read
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    fail("timed out waiting for " + what)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Quorvi":
-            return app
-    return None
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def cells(app):
-    found = {}
-    for node in pyatspi.findAllDescendants(app, lambda n: PLACE.match(n.description or "")):
-        r, c = map(int, PLACE.match(node.description).groups())
-        found[(r, c)] = node
-    return found
-
-
 def row(board, r):
     return [node.name for (rr, c), node in sorted(board.items()) if rr == r and showing(node)]
-
-
-def focused_place(app):
-    for node in cells(app).values():
-        if node.getState().contains(pyatspi.STATE_FOCUSED):
-            return node.description
-    return None
-
-
-def first_step(captions):
-    """The column of the operation a press accepts first in row 1, and its answer."""
-    # A screen reader hears the operators as their mathematical signs.
-    for c in range(2, len(captions), 2):
-        if captions[c - 1] in ("\u00d7", "\u00f7"):
-            a, b = int(captions[c - 2]), int(captions[c])
-            return c, a * b if captions[c - 1] == "\u00d7" else a // b
-    a, b = int(captions[0]), int(captions[2])
-    return 2, a + b if captions[1] == "+" else a - b
 
 
 class WestonKeyboard:

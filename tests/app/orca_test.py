@@ -21,36 +21,17 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 20.0
-PLACE = re.compile(r"^riga (\d+), colonna (\d+)$")
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import atspi_board  # noqa: E402
+from atspi_board import TIMEOUT, application, cells, fail, showing  # noqa: E402
+
 SIGNS = {"+": "più", "\u2212": "meno", "\u00d7": "per", "\u00f7": "diviso", "=": "uguale"}
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        pump()
-        try:
-            found = probe()
-        except Exception:  # the tree changes while it is read
-            found = None
-        if found:
-            return found
-        time.sleep(0.05)
-    fail("timed out waiting for " + what)
+def wait_for(what, probe):
+    return atspi_board.wait_for(what, probe, interval=0.05)
 
 
 class Ears:
@@ -94,25 +75,6 @@ def key(*names):
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Quorvi":
-            return app
-    return None
-
-
-def cells(app):
-    found = {}
-    for node in pyatspi.findAllDescendants(app, lambda n: PLACE.match(n.description or "")):
-        r, c = map(int, PLACE.match(node.description).groups())
-        found[(r, c)] = node
-    return found
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def row(board, r):

@@ -16,42 +16,26 @@ program=$1
 keep=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [[ -z "${QUORVI_PRIVATE_BUS:-}" ]]; then
-  exec env QUORVI_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
-
-# shellcheck source-path=SCRIPTDIR source=private_x_server.sh
-source "$here/private_x_server.sh"
-work=$(mktemp -d)
-chmod 700 "$work"
+# shellcheck source-path=SCRIPTDIR source=private_session.sh
+source "$here/private_session.sh"
+on_private_bus "$0" "$@"
+new_session_work
 # Nothing of the machine's own configuration is read or written: a fresh
 # home for Orca, the speech dispatcher and libao.
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+export HOME=$work/home
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-mkdir -m 700 -p "$HOME" "$XDG_RUNTIME_DIR"
-x_server_pid="" speech_pid="" orca_pid=""
+mkdir -m 700 "$HOME"
 finish() {
   set +e
-  # Orca writes the end of its log as it shuts down, so it gets time to.
-  if [[ -n "$orca_pid" ]]; then
-    kill "$orca_pid" 2>/dev/null
-    timeout 10 tail --pid="$orca_pid" -f /dev/null || kill -9 "$orca_pid" 2>/dev/null
-    wait "$orca_pid" 2>/dev/null
-  fi
-  stop_processes "$speech_pid" "$x_server_pid"
+  # Orca's log is complete only once it has ended.
+  stop_session_processes
   if [[ -n "$keep" ]]; then
     mkdir -p "$keep"
     cp "$work"/*.log "$work"/spoken.txt "$keep"/ 2>/dev/null
   fi
-  rm -rf "$work"
+  end_session
 }
 trap finish EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-start_private_x_server "$work"
 
 # An Italian locale of our own, so Orca's own words (role names too) are
 # Italian and the speech dispatcher reads signs with its Italian table.
@@ -62,17 +46,7 @@ export LOCPATH=$work/locale
 export LANG=it_IT.UTF-8 LANGUAGE=it
 unset LC_ALL LC_CTYPE LC_MESSAGES
 
-dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-  org.freedesktop.DBus.UpdateActivationEnvironment \
-  "dict:string:string:DISPLAY,$DISPLAY,XDG_RUNTIME_DIR,$XDG_RUNTIME_DIR,LOCPATH,$LOCPATH,LANG,$LANG,HOME,$HOME" \
-  >/dev/null || fail "cannot pass the display to the session bus"
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
-  fail "the accessibility bus did not start"
+start_x_session LOCPATH LANG HOME
 
 # The speech dispatcher: its symbol tables as installed (they turn "×" into
 # "per"), and one output module, a generic one that appends every text it is
@@ -105,7 +79,7 @@ EOF
 speech-dispatcher --run-single --timeout 0 --config-dir "$work/speech" \
   --communication-method unix_socket --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
   --log-dir "$work/speech-logs" >"$work/speech-dispatcher.log" 2>&1 &
-speech_pid=$!
+session_process $!
 for _ in $(seq 100); do
   [[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]] && break
   sleep 0.1
@@ -124,6 +98,7 @@ orca["otherOrcas"] = lambda: []
 sys.exit(orca["main"]())
 ' --user-prefs "$work/orca" --debug-file "$work/orca.log" >"$work/orca-out.log" 2>&1 &
 orca_pid=$!
+session_process "$orca_pid"
 for _ in $(seq 300); do
   grep -q . "$work/spoken.txt" && break
   sleep 0.1

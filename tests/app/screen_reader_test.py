@@ -22,81 +22,24 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 20.0
-PLACE = re.compile(r"^riga (\d+), colonna (\d+)$")
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_board import (KEYSYMS, PLACE, application, cells, fail, first_step,  # noqa: E402
+                         focused_place, pump, showing, wait_for)
+
 # Operators read as their mathematical signs: "-" is U+2212, "x" is "×",
 # ":" is "÷".
 OPERATORS = {"+", "\u2212", "\u00d7", "\u00f7"}
 CAPTION = {"+": "+", "\u2212": "-", "\u00d7": "x", "\u00f7": ":"}
-KEYSYMS = {"Right": 0xFF53, "Return": 0xFF0D, **{str(d): 0x30 + d for d in range(10)}}
 
 events = []
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def pump(seconds=0.0):
-    """Lets queued AT-SPI events arrive, for at least `seconds`."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.02)
-
-
-def wait_for(what, probe):
-    """Polls probe() until it returns something true, or fails after TIMEOUT."""
-    end = time.monotonic() + TIMEOUT
-    while time.monotonic() < end:
-        pump()
-        try:
-            found = probe()
-        except Exception:  # the tree changes under us while it is being built
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    fail("timed out waiting for " + what)
-
-
-def states(node):
-    return node.getState()
-
-
-def showing(node):
-    return states(node).contains(pyatspi.STATE_SHOWING)
-
-
 def enabled(node):
-    return states(node).contains(pyatspi.STATE_ENABLED)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name == "Quorvi":
-            return app
-    return None
-
-
-def cells(app):
-    """Every cell of the board: {(r, c): node}."""
-    found = {}
-    for node in pyatspi.findAllDescendants(app, lambda n: PLACE.match(n.description or "")):
-        r, c = map(int, PLACE.match(node.description).groups())
-        found[(r, c)] = node
-    return found
+    return node.getState().contains(pyatspi.STATE_ENABLED)
 
 
 def row(board, r):
@@ -125,13 +68,6 @@ def record(event):
     events.append((event.type, event.source.name if event.source else None, event.source.description if event.source else None))
 
 
-def focused_cell(app):
-    for node in cells(app).values():
-        if states(node).contains(pyatspi.STATE_FOCUSED):
-            return node.description
-    return None
-
-
 def check_row_one(entries):
     columns = [c for c, _, _ in entries]
     if columns != list(range(1, 25)):
@@ -147,16 +83,6 @@ def check_row_one(entries):
         if not ok:
             fail("row 1, column %d reads %r: not an expression: %s" % (c, caption, " ".join(captions)))
     return captions
-
-
-def answer_for(captions):
-    """The operator column a press accepts first, and the right answer to it."""
-    for c in range(2, 24, 2):
-        if captions[c - 1] in ("\u00d7", "\u00f7"):
-            a, b = int(captions[c - 2]), int(captions[c])
-            return c, a * b if captions[c - 1] == "\u00d7" else a // b
-    a, b = int(captions[0]), int(captions[2])
-    return 2, a + b if captions[1] == "+" else a - b
 
 
 def main():
@@ -196,11 +122,11 @@ def read(program):
         fail("only row 1 up to its '=' should be shown")
 
     # The frame starts on the first cell; the tree knows which cell has the focus.
-    wait_for("the focus on the first cell", lambda: focused_cell(app) == "riga 1, colonna 1")
-    column, result = answer_for(captions)
+    wait_for("the focus on the first cell", lambda: focused_place(app) == "riga 1, colonna 1")
+    column, result = first_step(captions)
     for _ in range(column - 1):
         key("Right")
-    wait_for("the focus on column %d" % column, lambda: focused_cell(app) == "riga 1, colonna %d" % column)
+    wait_for("the focus on column %d" % column, lambda: focused_place(app) == "riga 1, colonna %d" % column)
     key("Return")
     wait_for("the answer box shown", lambda: showing(answer_box))
     # The question panel shows the captions' own characters.

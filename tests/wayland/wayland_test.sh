@@ -17,36 +17,17 @@ out=$3
 here=$(cd "$(dirname "$0")" && pwd)
 size=1366x768
 
-if [[ -z "${QUORVI_PRIVATE_BUS:-}" ]]; then
-  exec env QUORVI_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-chmod 700 "$work"
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# shellcheck source-path=SCRIPTDIR/../app source=../app/private_session.sh
+source "$here/../app/private_session.sh"
+on_private_bus "$0" "$@"
+new_session_work
+# shellcheck disable=SC2034 # read by fail
+fail_log_lines=30
 # Nothing of an X server, if there is one, may take part.
 unset DISPLAY
 export QUORVI_WESTON_KEYS=$work/keys
 mkfifo "$QUORVI_WESTON_KEYS"
 socket=quorvi-$$
-weston_pid=""
-finish() {
-  set +e
-  if [[ -n "$weston_pid" ]]; then
-    kill "$weston_pid" 2>/dev/null
-    wait "$weston_pid" 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap finish EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [[ -s "$log" ]] && { echo "--- $(basename "$log")"; tail -n 30 "$log"; } >&2
-  done
-  exit 1
-}
 
 # No on-screen keyboard (weston-keyboard): nothing here types through it.
 cat >"$work/weston.ini" <<INI
@@ -62,6 +43,7 @@ weston --backend=headless-backend.so --use-pixman --width="${size%x*}" --height=
   --socket="$socket" --config="$work/weston.ini" --modules="$module" --debug \
   --logger-scopes=log,proto --log="$work/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
+session_process "$weston_pid"
 for _ in $(seq 100); do
   [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && grep -q "launching.*weston-desktop-shell" "$work/weston.log" 2>/dev/null && break
   kill -0 "$weston_pid" 2>/dev/null || fail "weston ended"
@@ -71,15 +53,8 @@ done
 export WAYLAND_DISPLAY=$socket
 echo "weston on $WAYLAND_DISPLAY, session bus $DBUS_SESSION_BUS_ADDRESS"
 
-dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-  org.freedesktop.DBus.UpdateActivationEnvironment \
-  "dict:string:string:XDG_RUNTIME_DIR,$XDG_RUNTIME_DIR,WAYLAND_DISPLAY,$WAYLAND_DISPLAY" >/dev/null ||
-  fail "cannot pass the runtime dir to the session bus"
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
+pass_to_session_bus XDG_RUNTIME_DIR WAYLAND_DISPLAY || fail "cannot pass the runtime dir to the session bus"
+start_accessibility_bus || fail "the accessibility bus did not start"
 
 status=0
 timeout 90 /usr/bin/python3 "$here/../app/one_step_test.py" wayland "$program" "$work/program.log" "$work" "$size" \
