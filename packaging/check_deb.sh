@@ -79,19 +79,11 @@ homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$root/usr/shar
 appstreamcli validate-tree --no-net --strict "$root" >"$scratch/validate-tree.log" 2>&1 ||
   { cat "$scratch/validate-tree.log" >&2; fail "appstreamcli validate-tree failed"; }
 
-# A display of our own: Xvfb picks a free number itself and writes it once it
-# accepts connections.
-dfile=$scratch/display
-: >"$dfile"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$dfile" >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  (($(wc -l <"$dfile") >= 1)) && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-(($(wc -l <"$dfile") >= 1)) || fail "Xvfb did not report a display within 10 s"
-export DISPLAY=:$(head -n1 "$dfile")
+# A display of our own, shared with the tests of the window.
+# shellcheck source=../tests/app/private_x_server.sh
+source "$(dirname "$0")/../tests/app/private_x_server.sh"
+start_private_x_server "$scratch"
+xvfb_pid=$x_server_pid
 
 # Qt and its libraries come from the system, as on an installed machine.
 export XDG_RUNTIME_DIR=$scratch/runtime

@@ -21,10 +21,15 @@ stop_processes() {
 # construction), waits until it is up and exports DISPLAY. Its pid is left in
 # x_server_pid for the caller's cleanup; its log is WORK/xvfb.log. Calls the
 # caller's fail on a failed start.
+#
+# -noreset: an X server resets itself whenever its last client leaves, and a
+# client that connects during the reset is refused. The tests' own short-lived
+# clients (a window lookup, a key, a screenshot) often leave before the
+# program has connected, which made a program fail to start now and then.
 start_private_x_server() {
   local work=$1 size=${2:-1366x768}
   # Xvfb writes the number of the display it took to fd 3.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   # shellcheck disable=SC2034 # read by the caller
   x_server_pid=$!
   for _ in $(seq 100); do

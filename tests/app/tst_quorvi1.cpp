@@ -281,20 +281,12 @@ class TestQuorvi1 : public QObject {
                       menu->actionGeometry(gui.control<QAction>("Informazioni1")).center());
     const QList<MessageBoxRequest> boxes = gui.takeBoxes();
     QCOMPARE(boxes.size(), 1);
-    const QStringList lines{
-        "Programma in versione sperimentale. -  ver. 0.1",
-        "Nel primo rigo bisogna cliccare sul simbolo di una moltiplicazione o divisione",
-        "Poi si decide se eseguire la prima addizione o sottrazione o anche se farne più di una",
-        "E'sempre possibile scegliere di calcolare il risultato finale",
-        "- - - - - - - - - - - - - - - - - - - - - ",
-        "Quorvi - esercizio di aritmetica",
-    };
-    QCOMPARE(boxes[0].text, lines.join(QLatin1Char('\r')));
+    QCOMPARE(boxes[0].text, kInformationLines.join(QLatin1Char('\r')));
     QCOMPARE(boxes[0].title, QStringLiteral("tst_quorvi1"));
     QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
 
     const auto shown = makeMessageBox(boxes[0], &gui.window());
-    QCOMPARE(shown->text().split(QLatin1Char('\n')), lines);
+    QCOMPARE(shown->text().split(QLatin1Char('\n')), kInformationLines);
     QCOMPARE(shown->standardButtons(), QMessageBox::Ok);
     QCOMPARE(shown->windowTitle(), QStringLiteral("tst_quorvi1"));
   }

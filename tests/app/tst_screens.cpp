@@ -35,15 +35,6 @@ constexpr int kDesignHeight = 500;
 const std::vector<std::int32_t> kSevenTimesOne =
     draws({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 
-const QStringList kInformation{
-    "Programma in versione sperimentale. -  ver. 0.1",
-    "Nel primo rigo bisogna cliccare sul simbolo di una moltiplicazione o divisione",
-    "Poi si decide se eseguire la prima addizione o sottrazione o anche se farne più di una",
-    "E'sempre possibile scegliere di calcolare il risultato finale",
-    "- - - - - - - - - - - - - - - - - - - - - ",
-    "Quorvi - esercizio di aritmetica",
-};
-
 bool fits(const QSize& layout, const QSize& room) {
   return layout.width() <= room.width() && layout.height() <= room.height();
 }
@@ -247,7 +238,7 @@ class TestScreens : public QObject {
     w.findChild<QAction*>(QStringLiteral("Informazioni1"))->trigger();
     const QList<MessageBoxRequest> requests = std::exchange(boxes_, {});
     QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests[0].text.split(QLatin1Char('\r')), kInformation);
+    QCOMPARE(requests[0].text.split(QLatin1Char('\r')), kInformationLines);
 
     const auto box = makeMessageBox(requests[0], &w);
     box->show();
@@ -256,7 +247,7 @@ class TestScreens : public QObject {
     QVERIFY(label);
     const QFontMetrics metrics(label->font());
     int widest = 0;
-    for (const QString& line : kInformation) widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : kInformationLines) widest = std::max(widest, metrics.horizontalAdvance(line));
     const QRect screen = box->screen()->availableGeometry();
     qInfo("screen %dx%d, widest line %d, box %dx%d, label %dx%d", screen.width(), screen.height(), widest,
           box->width(), box->height(), label->width(), label->height());

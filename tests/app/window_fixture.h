@@ -37,6 +37,16 @@ inline std::vector<std::int32_t> allPlus(std::int32_t firstDraw) {
   return draws(std::vector<std::int32_t>(11, 0), numbers);
 }
 
+// The six lines of the "Informazioni" message, each as the child reads it.
+inline const QStringList kInformationLines{
+    "Programma in versione sperimentale. -  ver. 0.1",
+    "Nel primo rigo bisogna cliccare sul simbolo di una moltiplicazione o divisione",
+    "Poi si decide se eseguire la prima addizione o sottrazione o anche se farne più di una",
+    "E'sempre possibile scegliere di calcolare il risultato finale",
+    "- - - - - - - - - - - - - - - - - - - - - ",
+    "Quorvi - esercizio di aritmetica",
+};
+
 // The real window, shown offscreen, with scripted draws and its modal boxes
 // taken instead of shown: a box nobody took fails the test in cleanup().
 class WindowFixture {
