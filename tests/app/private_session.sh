@@ -101,13 +101,18 @@ start_accessibility_bus() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 
-# start_x_session [NAME...]: the private X server (1366 x 768), and the
-# accessibility bus on the session bus; the services started by activation
-# (the bus, its registry, which sends keys through XTest) see this server,
-# the runtime dir and the variables named.
-# shellcheck disable=SC2120 # the names are optional
+# start_x_session [WIDTHxHEIGHT] [NAME...]: the private X server (1366 x 768
+# unless told), and the accessibility bus on the session bus; the services
+# started by activation (the bus, its registry, which sends keys through
+# XTest) see this server, the runtime dir and the variables named.
+# shellcheck disable=SC2120 # the size and the names are optional
 start_x_session() {
-  start_private_x_server "$work"
+  local size=1366x768
+  if [[ ${1:-} =~ ^[0-9]+x[0-9]+$ ]]; then
+    size=$1
+    shift
+  fi
+  start_private_x_server "$work" "$size"
   echo "session bus $DBUS_SESSION_BUS_ADDRESS"
   pass_to_session_bus DISPLAY XDG_RUNTIME_DIR "$@" || fail "cannot pass the display to the session bus"
   start_accessibility_bus || fail "the accessibility bus did not start"
