@@ -21,6 +21,8 @@ import pyatspi
 from gi.repository import GLib
 
 TIMEOUT = 20.0
+NAME = "Quorvi"  # the program's name on the accessibility bus
+ANSWER_BOX = "risposta"  # what a screen reader calls the answer box
 CELLS = 165  # 11 rows of 25, 23, ..., 5 cells
 PLACE = re.compile(r"^riga (\d+), colonna (\d+)$")
 # Keysyms for keys sent through the AT-SPI registry (XTest).
@@ -84,9 +86,18 @@ def stop_program(program):
 def application():
     """The program on the accessibility bus, or None."""
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "Quorvi":
+        if app is not None and app.name == NAME:
             return app
     return None
+
+
+def wait_for_application(program=None, interval=0.1):
+    return wait_for('the application "%s" on the accessibility bus' % NAME, application, program, interval=interval)
+
+
+def answer_box(app):
+    """The answer box of the question panel, or None."""
+    return pyatspi.findDescendant(app, lambda n: n.name == ANSWER_BOX)
 
 
 def showing(node):

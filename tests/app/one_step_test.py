@@ -8,7 +8,7 @@
 
 Usage: one_step_test.py xcb|wayland QUORVI LOG WORK WIDTHxHEIGHT [KEYS]. The
 display server and a private session bus with the accessibility bus are
-already up (x_server: grey_text_test.sh; wayland: Weston, with the
+already up (X: one_step_x_test.sh; wayland: Weston, with the
 weston_keys module that types whatever is written into the FIFO KEYS, from
 wayland_test.sh).
 
@@ -29,12 +29,11 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_board import (TIMEOUT, application, enabled, fail, focused_place, pump, send_key,  # noqa: E402
-                         shown_row, showing, start_program, stop_program, wait_for, wait_for_board)
+from atspi_board import (TIMEOUT, answer_box, enabled, fail, focused_place, pump, send_key,  # noqa: E402
+                         shown_row, showing, start_program, stop_program, wait_for, wait_for_application,
+                         wait_for_board)
 from expression import first_step  # noqa: E402
 
 # Linux key codes (linux/input-event-codes.h) for Weston; on X, send_key's keysyms.
@@ -174,7 +173,7 @@ def main():
 
 
 def play(program, keyboard, work, width, height):
-    app = wait_for('the application "Quorvi" on the accessibility bus', application, program)
+    app = wait_for_application(program)
     check_maximized(work, width, height, program)
 
     board = wait_for_board(app, program)
@@ -187,13 +186,13 @@ def play(program, keyboard, work, width, height):
         keyboard.press("Right")
     wait_for("the frame on column %d" % column, lambda: focused_place(app) == "riga 1, colonna %d" % column, program)
     keyboard.press("Return")
-    answer_box = pyatspi.findDescendant(app, lambda n: n.name == "risposta")
-    wait_for("the question panel", lambda: showing(answer_box), program)
+    answer = answer_box(app)
+    wait_for("the question panel", lambda: showing(answer), program)
     for digit in str(result):
         keyboard.press(digit)
-    wait_for("the answer typed", lambda: answer_box.queryText().getText(0, -1) == str(result), program)
+    wait_for("the answer typed", lambda: answer.queryText().getText(0, -1) == str(result), program)
     keyboard.press("Return")
-    wait_for("the question closed", lambda: not showing(answer_box), program)
+    wait_for("the question closed", lambda: not showing(answer), program)
     wait_for("%d in row 2" % result, lambda: str(result) in row(board, 2), program)
     if enabled(board[(1, column)]):
         fail("the worked operation is still live")

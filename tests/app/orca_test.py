@@ -23,8 +23,8 @@ import time
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_board  # noqa: E402
-from atspi_board import (TIMEOUT, application, fail, focused, shown_row, start_program,  # noqa: E402
-                         stop_program, wait_for_board)
+from atspi_board import (ANSWER_BOX, TIMEOUT, fail, focused, shown_row, start_program,  # noqa: E402
+                         stop_program, wait_for_application, wait_for_board)
 from expression import EQUALS, FIRST, OPERATORS, leading_value, operate, value, word  # noqa: E402
 
 
@@ -174,7 +174,7 @@ class Player:
             a, sign, b = int(names[c - 2]), names[c - 1], int(names[c])
             result = operate(a, sign, b)
             # 3. The question, in words, as the answer box takes the focus.
-            self.choose("3 question", 1, c, r"risposta.*" + spoken("%d %s %d uguale" % (a, word(sign), b)))
+            self.choose("3 question", 1, c, ANSWER_BOX + ".*" + spoken("%d %s %d uguale" % (a, word(sign), b)))
             if i == 0:
                 # 4. A wrong answer.
                 self.answer(result + 1)
@@ -200,14 +200,14 @@ class Player:
                     question = "%d %s %d uguale" % (numbers[0], word(signs[0]), numbers[1])
                 else:
                     question = "dall'inizio %s %d uguale" % (word(signs[-1]), numbers[-1])
-                self.choose("3 question", r, 2 * k, r"risposta.*" + spoken(question))
+                self.choose("3 question", r, 2 * k, ANSWER_BOX + ".*" + spoken(question))
                 result = leading_value(names, k)
                 # 7. The end: the result and "continua".
                 self.answer(result)
                 self.ears.expect("7 finished", r"risultato è %d\b.*continua" % result)
                 return result
             question = "%d %s %d uguale" % (numbers[0], word(signs[0]), numbers[1])
-            self.choose("3 question", r, 2, r"risposta.*" + spoken(question))
+            self.choose("3 question", r, 2, ANSWER_BOX + ".*" + spoken(question))
             self.answer(leading_value(names, 1))
             r += 1
             self.expect_row(r)
@@ -228,7 +228,7 @@ def main():
 def play(quorvi, ears):
     # 1. The start: the level choice with how to play from the keyboard.
     ears.expect("1 start", r"Grado di difficoltà.*2.*pulsante radio.*[Ss]cegli il grado di difficoltà.*frecce", timeout=40)
-    app = wait_for('the application "Quorvi"', application)
+    app = wait_for_application(interval=0.05)
     board = wait_for_board(app, interval=0.05)
     ears.listen()
     key("Return")

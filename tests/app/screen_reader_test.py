@@ -26,8 +26,9 @@ import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_board import (PLACE, application, enabled, fail, focused_place, pump, send_key,  # noqa: E402
-                         shown_row, showing, start_program, stop_program, wait_for, wait_for_board)
+from atspi_board import (ANSWER_BOX, PLACE, answer_box, enabled, fail, focused_place, pump,  # noqa: E402
+                         send_key, shown_row, showing, start_program, stop_program, wait_for,
+                         wait_for_application, wait_for_board)
 from expression import EQUALS, OPERATORS, first_step  # noqa: E402
 
 events = []
@@ -89,12 +90,12 @@ def main():
 
 
 def read(program):
-    app = wait_for('the application "Quorvi"', application)
+    app = wait_for_application()
     print("found application %r" % app.name)
     board = wait_for_board(app)
-    answer_box = pyatspi.findDescendant(app, lambda n: n.name == "risposta")
-    if answer_box is None or answer_box.getRole() != pyatspi.ROLE_TEXT:
-        fail('no text box named "risposta"')
+    answer = answer_box(app)
+    if answer is None or answer.getRole() != pyatspi.ROLE_TEXT:
+        fail('no text box named "%s"' % ANSWER_BOX)
     if pyatspi.findDescendant(app, lambda n: n.name == "NO!") is None:
         fail('no "NO!" panel')
     for label in ("Dopo aver scelto il grado di difficoltà...", "Clicca col mouse sull'operazione da eseguire"):
@@ -117,16 +118,16 @@ def read(program):
         key("Right")
     wait_for("the focus on column %d" % column, lambda: focused_place(app) == "riga 1, colonna %d" % column)
     key("Return")
-    wait_for("the answer box shown", lambda: showing(answer_box))
+    wait_for("the answer box shown", lambda: showing(answer))
     # The question panel shows the captions' own characters.
     question = "%s %s %s =" % (captions[column - 2], OPERATORS[captions[column - 1]].caption, captions[column])
     if pyatspi.findDescendant(app, lambda n: n.name == question and showing(n)) is None:
         fail("the question %r is not read" % question)
     for digit in str(result):
         key(digit)
-    wait_for("the answer typed", lambda: answer_box.queryText().getText(0, -1) == str(result))
+    wait_for("the answer typed", lambda: answer.queryText().getText(0, -1) == str(result))
     key("Return")
-    wait_for("the question closed", lambda: not showing(answer_box))
+    wait_for("the question closed", lambda: not showing(answer))
     print("worked %s %d" % (question, result))
 
     worked = board[(1, column)]

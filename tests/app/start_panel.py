@@ -26,7 +26,7 @@ import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_board import application, fail, showing, wait_for  # noqa: E402
+from atspi_board import fail, showing, wait_for, wait_for_application  # noqa: E402
 
 DESIGN_CLIENT = (680, 442)
 DESIGN_HEIGHT = 500
@@ -71,7 +71,7 @@ def scale_of(layout_size, screen_height):
 
 def main():
     cx, cy, room_width, room_height, screen_height = map(int, sys.argv[1:6])
-    app = wait_for('the application "Quorvi"', application)
+    app = wait_for_application()
     panel = wait_for("the start panel", lambda: start_panel(app))
     px, py, pw, ph = extents(panel)
     lx, ly, lw, lh = extents(panel.parent)
