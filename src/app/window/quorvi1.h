@@ -57,6 +57,7 @@ class CellLabel;
 class ExerciseSpeech;
 class KeyboardPlay;
 class RadioGroup;
+class RefusalNote;
 
 struct WindowOptions {
   // The start-up scaling takes M = the screen's height, made smaller where
@@ -161,6 +162,7 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   QMenuBar* MainMenu1 = nullptr;
   QAction* Informazioni1 = nullptr;
   KeyboardPlay* keyboard_ = nullptr;
+  RefusalNote* refusalNote_ = nullptr;
   Announcer* announcer_ = nullptr;
   std::unique_ptr<ExerciseSpeech> speech_;
 };
