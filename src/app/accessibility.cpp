@@ -281,7 +281,8 @@ QString spokenQuestion(const Question& question) {
   return {};
 }
 
-Announcer::Announcer(QWidget* window) : QWidget(window), notification_(new QWidget(this)) {
+// The timer is a child, so that a test can find it and tick it at once.
+Announcer::Announcer(QWidget* window) : QWidget(window), notification_(new QWidget(this)), timer_(this) {
   setObjectName(QStringLiteral("annunci"));
   notification_->setObjectName(kNotificationName);
   for (QWidget* part : {static_cast<QWidget*>(this), notification_}) {
