@@ -297,6 +297,7 @@ Announcer::Announcer(QWidget* window) : QWidget(window), notification_(new QWidg
 
 void Announcer::announce(const QString& text) {
   pending_.push_back(text);
+  if (pending_.size() > kMaxPending) pending_.pop_front();
   if (timer_.isActive()) return;
   const qint64 gapLeft = sinceLast_.isValid() ? kGapMs - sinceLast_.elapsed() : 0;
   timer_.start(static_cast<int>(std::max<qint64>(kDelayMs, gapLeft)));

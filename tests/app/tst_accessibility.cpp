@@ -237,6 +237,29 @@ class TestAccessibility : public QObject {
     QVERIFY(gap.elapsed() >= Announcer::kGapMs - 100);  // a coarse timer may come a little early
     QCOMPARE(note->text(QAccessible::Name), QStringLiteral("due"));
   }
+
+  // Play that runs ahead of speech keeps only the latest announcements
+  // waiting: a key held down on a number is refused many times a second.
+  void announcementsAheadOfSpeechAreBounded() {
+    gui.open(kWorkedExample);
+    startLevelOne();
+    Announcer* bar = announcer();
+    QSignalSpy said(bar, &Announcer::announced);
+    const int refusals = 3 * static_cast<int>(Announcer::kMaxPending);
+    for (int i = 0; i < refusals; ++i) gui.click(gui.cell(1, 1));
+    bar->announce(QStringLiteral("ultimo"));
+    // The start of the exercise, asked for first, is said or dropped.
+    QCOMPARE(bar->pending().size(), Announcer::kMaxPending);
+    QCOMPARE(bar->pending().back(), QStringLiteral("ultimo"));
+    for (std::size_t i = 0; i + 1 < bar->pending().size(); ++i)
+      QCOMPARE(bar->pending()[i], QStringLiteral("Questo è un numero. Scegli un'operazione."));
+    // What is said next is the oldest that waits.
+    const qsizetype before = said.count();
+    QVERIFY(said.wait(Announcer::kGapMs * 3));
+    QCOMPARE(said.count(), before + 1);
+    QCOMPARE(said.last().at(0).toString(), QStringLiteral("Questo è un numero. Scegli un'operazione."));
+    QCOMPARE(bar->pending().size(), Announcer::kMaxPending - 1);
+  }
 };
 
 }  // namespace quorvi::testing

@@ -11,11 +11,13 @@
 // Only under QUORVI_LONG=1 (label soak); QUORVI_EXERCISES=n plays n
 // exercises instead of 10,000, QUORVI_SEED=n repeats a run.
 //
-// Every announcement is said as soon as it is asked for, as in a day at a
-// child's pace, where the announcer never falls behind. Offscreen Qt loads no
-// accessibility bridge; school_day_screen_reader.sh runs the same day on an X
-// server with the accessibility bus and a client listening to every event,
-// with QUORVI_SCREEN_READER=1, which makes the bridge a requirement.
+// Offscreen Qt loads no accessibility bridge; school_day_screen_reader.sh
+// runs the same day on an X server with the accessibility bus and a client
+// listening to every event, with QUORVI_SCREEN_READER=1, which makes the
+// bridge a requirement. Offscreen the announcer keeps its own clock, and a
+// day played far faster than it speaks must not pile up what it has not
+// said; with the bridge every announcement is said as soon as it is asked
+// for, as at a child's pace, so that each one goes through the bridge.
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -70,6 +72,7 @@ class TestSchoolDay : public QObject {
   std::mt19937 child_;
   long wrongAnswers_ = 0;
   long steps_ = 0;
+  bool screenReader_ = qEnvironmentVariableIntValue("QUORVI_SCREEN_READER") != 0;
 
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(child_); }
 
@@ -123,8 +126,10 @@ class TestSchoolDay : public QObject {
     QVERIFY(waitFor([&] { return edit->text() == text; }));
   }
 
-  // What the announcer waits to say, said now: its timer's ticks at once.
+  // With the bridge: what the announcer waits to say, said now, its timer's
+  // ticks at once.
   void sayAnnouncements() {
+    if (!screenReader_) return;
     auto* announcer = control<Announcer>("annunci");
     auto* timer = announcer->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(timer);
@@ -231,8 +236,7 @@ class TestSchoolDay : public QObject {
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     // Without its bridge the day would pass for the wrong reason.
-    if (qEnvironmentVariableIntValue("QUORVI_SCREEN_READER") != 0)
-      QVERIFY2(QAccessible::isActive(), "the accessibility bridge is not active");
+    if (screenReader_) QVERIFY2(QAccessible::isActive(), "the accessibility bridge is not active");
 
     // Level "3", chosen as a teacher does.
     auto* livello = control<RadioGroup>("livello");
