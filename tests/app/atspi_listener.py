@@ -7,13 +7,14 @@
 """A client of the accessibility bus that asks for every kind of event, as
 a screen reader does, and counts what it gets.
 
-Usage: atspi_listener.py [--read] READY COUNTS. Once its listeners are
-registered it writes READY (a program learns at start-up which events anybody listens to,
+Usage: atspi_listener.py READY COUNTS. Once its listeners are registered
+it writes READY (a program learns at start-up which events anybody listens to,
 and is told of later listeners, so the caller starts the program after it).
-On SIGTERM or SIGINT it writes COUNTS, one "number type" a line, most
-frequent first, and ends. With --read it also asks the object each event
-comes from for its name, description, role and states, as Orca does before
-it speaks; without, it asks nothing and never waits on the program.
+On SIGTERM or SIGINT it counts what is still queued, then writes COUNTS, one
+"number type" a line, most frequent first, and ends. It asks nothing of the objects the events come
+from: a day played by a test answers such calls only between its steps, and
+libatspi soon takes a program that answers late for hung ("The process
+appears to be hung") and fails every later call at once.
 """
 import collections
 import signal
@@ -26,37 +27,35 @@ from gi.repository import GLib
 CLASSES = ("object:", "window:", "focus:", "document:", "mouse:", "terminal:")
 
 counts = collections.Counter()
-reading = False
 
 
 def record(event):
     counts[event.type] += 1
-    if not reading:
-        return
-    try:
-        source = event.source
-        _ = (source.name, source.description, source.getRole(), source.getState().getStates())
-    except Exception:  # an object gone by now: a screen reader skips it too
-        counts["(gone before it was read)"] += 1
 
 
-def stop(*_):
+def write_when_quiet(seen):
+    """Events still queued are counted first: the counts are written once
+    half a second has passed without any."""
+    total = sum(counts.values())
+    if total != seen[0]:
+        seen[0] = total
+        return True
     with open(sys.argv[2], "w", encoding="utf-8") as f:
         for kind, n in counts.most_common():
             f.write("%d %s\n" % (n, kind))
     pyatspi.Registry.stop()
+    return False
+
+
+def stop(*_):
+    GLib.timeout_add(500, write_when_quiet, [-1])
+    return False
 
 
 def main():
-    global reading
-    args = sys.argv[1:]
-    if args[:1] == ["--read"]:
-        reading = True
-        args = args[1:]
-    if len(args) != 2:
+    if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    sys.argv[1:] = args
     for kind in CLASSES:
         pyatspi.Registry.registerEventListener(record, kind)
     with open(sys.argv[1], "w", encoding="utf-8") as f:
