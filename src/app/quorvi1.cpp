@@ -225,6 +225,7 @@ void Tquorvi1f::createQuestionPanel() {
   Label1->setFont(windowFont());
   Label1->setAlignment(Qt::AlignCenter);
   paint(Label1, toQColor(clSilver));
+  Label1->setPalette(withFixedText(Label1->palette(), clSilver));
   Edit1 = place(new QLineEdit(calc), "Edit1");
   Edit1->setFont(windowFont());
   Edit1->setAlignment(Qt::AlignCenter);
@@ -248,6 +249,7 @@ void Tquorvi1f::createNoPanel() {
 
 void Tquorvi1f::createStartPanel() {
   Panel1 = makePanel(clientArea, "Panel1", toQColor(clSkyBlue));
+  Panel1->setPalette(withFixedText(Panel1->palette(), clSkyBlue));
   Label3 = place(new FittedLabel(Panel1), "Label3");
   Label2 = place(new FittedLabel(Panel1), "Label2");
   Label3->setText(texts().label3);
