@@ -7,6 +7,7 @@
 #include <span>
 
 #include "command_line.h"
+#include "desktop_integration.h"
 #include "quorvi1.h"
 #ifdef QUORVI_STARTUP_PROBE
 #include "first_frame_probe.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
   // Docks and task bars find the program's icon and name by this, on
   // Wayland through the window's app id.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvi.Quorvi"));
+  quorvi::joinDesktop(app);
   quorvi::Tquorvi1f window;
 #ifdef QUORVI_STARTUP_PROBE
   // Only the start-up benchmark's build: print the time of the first frame, then quit.

@@ -27,6 +27,7 @@
 #include "check_mark.h"
 #include "clock_seed.h"
 #include "default_buttons.h"
+#include "desktop_integration.h"
 #include "fitted_label.h"
 #include "keyboard_play.h"
 #include "no_picture.h"
@@ -159,6 +160,7 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
   Informazioni1 = MainMenu1->addAction(texts().menuItem);
   Informazioni1->setObjectName(QStringLiteral("Informazioni1"));
   connect(Informazioni1, &QAction::triggered, this, &Tquorvi1f::Informazioni1Click);
+  addDesktopKeys(*this, *Informazioni1);
 
   // The layout may come out larger than a restored window: it scrolls.
   scroller = new QScrollArea(this);
