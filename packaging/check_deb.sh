@@ -52,6 +52,8 @@ echo "Depends: $depends"
 grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends does not name libqt6widgets6"
 grep -q 'fonts-liberation2' <<<"$depends" || fail "Depends does not name the cells' face, fonts-liberation2"
 [[ "$(field Recommends)" == *qt6-wayland* ]] || fail "Recommends '$(field Recommends)' lacks qt6-wayland"
+[[ "$(field Recommends)" == *qt6-translations-l10n* ]] ||
+  fail "Recommends '$(field Recommends)' lacks qt6-translations-l10n"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"

@@ -11,11 +11,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config python3
-  qt6-base-dev libgl-dev libx11-dev libxcb1-dev
+  qt6-base-dev libgl-dev libx11-dev libxcb1-dev librsvg2-bin
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth x11-apps imagemagick openbox xdotool wmctrl
-  qt6-wayland weston libweston-10-dev
+  qt6-wayland weston libweston-10-dev qt6-translations-l10n qt6ct
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-audio-plugins python3-speechd espeak-ng locales
   desktop-file-utils appstream dpkg-dev file x11-utils

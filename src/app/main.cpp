@@ -3,14 +3,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <iostream>
+#include <span>
 
+#include "command_line.h"
+#include "window/desktop_integration.h"
 #include "window/quorvi1.h"
 
 int main(int argc, char* argv[]) {
+  // Before Qt, which would take its own options and need a display.
+  const std::span<const char* const> arguments(static_cast<const char* const*>(argv),
+                                               static_cast<std::size_t>(argc));
+  if (const auto code = quorvi::answerCommandLine(arguments, std::cout, std::cerr)) return *code;
   QApplication app(argc, argv);
   // Docks and task bars find the program's icon and name by this, on
   // Wayland through the window's app id.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvi.Quorvi"));
+  quorvi::joinDesktop(app);
   quorvi::Tquorvi1f window;
   window.showMaximized();
   // Without a window manager nobody gives it the keyboard: ask for it, as one

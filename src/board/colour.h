@@ -21,6 +21,23 @@ inline constexpr TColor clBlue = 0xFF0000;        // the "NO!" panel
 inline constexpr TColor clTeal = 0x808000;        // window and question panel
 inline constexpr TColor clSkyBlue = 0xF0CAA6;     // start panel
 inline constexpr TColor clSilver = 0xC0C0C0;      // question label
+inline constexpr TColor clBlack = 0x000000;
+
+// Text on a background of the design has a colour of its own too: the
+// desktop's window-text colour, which a dark palette makes light, would be
+// unreadable on these light backgrounds (1.5 : 1 on the cells). Black is the
+// window-text colour of a default light desktop, so nothing changes there; it
+// reads at 5.25 : 1 on red, the darkest of them, and 11 : 1 or more on the
+// rest. Greyed (disabled) cell text keeps a colour of its own
+// (cell_label.cpp). Teal has no text drawn on it.
+struct FixedText {
+  TColor background;
+  TColor text;
+};
+inline constexpr FixedText kFixedText[] = {
+    {clMoneyGreen, clBlack}, {clCream, clBlack},   {clLime, clBlack},
+    {clRed, clBlack},        {clSkyBlue, clBlack}, {clSilver, clBlack},
+};
 
 struct Rgb {
   std::uint8_t red;

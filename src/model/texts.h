@@ -62,6 +62,19 @@ inline constexpr std::array<std::string_view, 6> kInformation{
 // The one message of the program's own for an internal fault.
 inline constexpr std::string_view kInternalFault = "errore 02";
 
+// The command line: Quorvi --help, --version, and any other argument.
+inline constexpr std::string_view kUsage =
+    "Uso: Quorvi [--help | --version]\n"
+    "Esercizio di aritmetica per la scuola primaria: un'espressione da risolvere\n"
+    "passo dopo passo. Senza opzioni apre la finestra dell'esercizio.\n"
+    "\n"
+    "  --help     mostra questo aiuto ed esce\n"
+    "  --version  mostra la versione ed esce\n";
+inline constexpr std::string_view kVersionPrefix = "Quorvi ";  // followed by the version and a line feed
+// The refused argument stands between the two.
+inline constexpr std::string_view kUnknownOptionPrefix = "Quorvi: opzione non riconosciuta: «";
+inline constexpr std::string_view kUnknownOptionSuffix = "»\n";
+
 // The question panel's caption: "20 : 5 =", "... + 7 =", "totale =".
 std::string questionCaption(const Question& question);
 // The platform's conversion error for a typed answer that is no whole number.

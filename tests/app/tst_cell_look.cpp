@@ -6,25 +6,11 @@
 #include <QtTest>
 #include <cmath>
 
+#include "contrast.h"
 #include "window_fixture.h"
 
 namespace quorvi::testing {
 namespace {
-
-// Relative luminance and contrast ratio as the usual accessibility guidelines
-// define them for sRGB.
-double luminance(const QColor& colour) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
-}
-double contrast(const QColor& a, const QColor& b) {
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The darkest pixel of a cell as drawn: the core of its caption's strokes,
 // where the text colour shows unblended with the background.
@@ -38,10 +24,6 @@ QColor ink(QWidget* cell) {
     }
   }
   return darkest;
-}
-
-QString describe(const QColor& colour) {
-  return QStringLiteral("(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
 // The widest caption a cell gets at any level: every running value stays

@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "contrast.h"
 #include "window/scaling.h"
 #include "window_fixture.h"
 
@@ -227,8 +228,8 @@ class TestScreens : public QObject {
     }
     qInfo("reason %s: ink (%d, %d, %d) on (%d, %d, %d), %.1f : 1", qPrintable(label->text()), ink.red(),
           ink.green(), ink.blue(), background.red(), background.green(), background.blue(),
-          contrastRatio(ink, background));
-    QVERIFY(contrastRatio(ink, background) >= 4.5);
+          contrast(ink, background));
+    QVERIFY(contrast(ink, background) >= 4.5);
     QTest::mouseRelease(number, Qt::LeftButton, {}, number->rect().center());
   }
 

@@ -38,18 +38,30 @@ std::string describe(const Moment& moment) {
   return "?";
 }
 
+namespace {
+
+Moment moment(Moment::Kind kind) {
+  Moment m;
+  m.kind = kind;
+  return m;
+}
+
+}  // namespace
+
 void FakeWindow::exerciseStarted() {
   startPanel = false;
   continua = false;
   moments.clear();
-  told({Moment::Kind::Started});
+  told(moment(Moment::Kind::Started));
 }
 
 // The focus goes to the answer box once every listener has heard the question.
 void FakeWindow::questionAsked(const Question& question) {
   calc = true;
   label1 = texts::questionCaption(question);
-  told({Moment::Kind::Asked, question});
+  Moment m = moment(Moment::Kind::Asked);
+  m.question = question;
+  told(m);
   edit1Focused = true;
 }
 
@@ -57,7 +69,7 @@ void FakeWindow::wrongAnswer() {
   panel2 = true;
   enableTimer1();
   edit1.clear();
-  told({Moment::Kind::Wrong});
+  told(moment(Moment::Kind::Wrong));
 }
 
 // A "NO!" still shown from an earlier try goes at the next tick.
@@ -66,23 +78,23 @@ void FakeWindow::rightAnswer() {
   edit1.clear();
   label1.clear();
   calc = false;
-  told({Moment::Kind::Right});
+  told(moment(Moment::Kind::Right));
 }
 
 void FakeWindow::answerDiscarded() {
   edit1.clear();
-  told({Moment::Kind::Discarded});
+  told(moment(Moment::Kind::Discarded));
 }
 
 void FakeWindow::answerNotANumber(const std::string& typed) {
   errors.push_back(texts::conversionError(typed));
-  Moment m{Moment::Kind::NotANumber};
+  Moment m = moment(Moment::Kind::NotANumber);
   m.typed = typed;
   told(m);
 }
 
 void FakeWindow::choiceRefused(Refusal why, int r, int c) {
-  Moment m{Moment::Kind::Refused};
+  Moment m = moment(Moment::Kind::Refused);
   m.why = why;
   m.r = r;
   m.c = c;
@@ -90,19 +102,25 @@ void FakeWindow::choiceRefused(Refusal why, int r, int c) {
 }
 
 void FakeWindow::cellReleased(int r, int c) {
-  Moment m{Moment::Kind::Released};
+  Moment m = moment(Moment::Kind::Released);
   m.r = r;
   m.c = c;
   told(m);
 }
 
-void FakeWindow::rowStarted(int row) { told({Moment::Kind::RowStarted, {}, {}, row}); }
+void FakeWindow::rowStarted(int row) {
+  Moment m = moment(Moment::Kind::RowStarted);
+  m.number = row;
+  told(m);
+}
 
-void FakeWindow::choiceAwaited() { told({Moment::Kind::Awaited}); }
+void FakeWindow::choiceAwaited() { told(moment(Moment::Kind::Awaited)); }
 
 void FakeWindow::exerciseFinished(std::int32_t result) {
   continua = true;
-  told({Moment::Kind::Finished, {}, {}, result});
+  Moment m = moment(Moment::Kind::Finished);
+  m.number = result;
+  told(m);
 }
 
 std::vector<std::string> FakeWindow::momentTexts() const {

@@ -32,10 +32,11 @@ QPalette cellPalette(TColor colour, const QWidget* cell) {
   for (const Look& look : looks) {
     if (look.colour == colour) return look.palette;
   }
-  QPalette palette = QApplication::palette(cell);
+  QPalette palette = withFixedText(QApplication::palette(cell), colour);
   palette.setColor(QPalette::Window, toQColor(colour));
   // A label that takes the keyboard focus lays its caption out as a text
   // document, which draws in Text rather than WindowText.
+  palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
   palette.setColor(QPalette::Disabled, QPalette::WindowText, kGreyedText);
   palette.setColor(QPalette::Disabled, QPalette::Text, kGreyedText);
   palette.setResolveMask(~QPalette::ResolveMask{0});

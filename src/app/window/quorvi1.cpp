@@ -37,6 +37,7 @@
 #include "model/texts.h"
 #include "window/clock_seed.h"
 #include "window/default_buttons.h"
+#include "window/desktop_integration.h"
 #include "window/refusal_note.h"
 #include "window/scaling.h"
 #include "window/window_manager.h"
@@ -191,6 +192,7 @@ void Tquorvi1f::createMenu() {
   Informazioni1 = MainMenu1->addAction(qtText(texts::kMenuItem));
   Informazioni1->setObjectName(QStringLiteral("Informazioni1"));
   connect(Informazioni1, &QAction::triggered, this, &Tquorvi1f::Informazioni1Click);
+  addDesktopKeys(*this, *Informazioni1);
 }
 
 // The board view is the client area; the layout may come out larger than a
@@ -218,6 +220,7 @@ void Tquorvi1f::createQuestionPanel() {
   Label1->setFont(windowFont());
   Label1->setAlignment(Qt::AlignCenter);
   paint(Label1, toQColor(clSilver));
+  Label1->setPalette(withFixedText(Label1->palette(), clSilver));
   Edit1 = place(new QLineEdit(calc), "Edit1");
   Edit1->setFont(windowFont());
   Edit1->setAlignment(Qt::AlignCenter);
@@ -247,6 +250,7 @@ void Tquorvi1f::createContinua() {
 
 void Tquorvi1f::createStartPanel() {
   Panel1 = makePanel(clientArea, "Panel1", toQColor(clSkyBlue));
+  Panel1->setPalette(withFixedText(Panel1->palette(), clSkyBlue));
   Label3 = place(new FittedLabel(Panel1), "Label3");
   Label2 = place(new FittedLabel(Panel1), "Label2");
   Label3->setText(qtText(texts::kStartHint));

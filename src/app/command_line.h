@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+
+namespace quorvi {
+
+// The program's two options, read before the window toolkit starts, so that
+// `Quorvi --help` answers without a display: --help prints the usage and
+// --version the version on `out`, and the program then ends with the code
+// returned (0). Any other argument is refused on `err`, with the usage, and
+// a non-zero code. Without arguments the result is empty: the window opens.
+// Qt's own options (-platform, -style ...) are refused too: the program has
+// no option but these two.
+std::optional<int> answerCommandLine(std::span<const char* const> arguments, std::ostream& out,
+                                     std::ostream& err);
+
+}  // namespace quorvi
