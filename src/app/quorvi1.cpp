@@ -33,6 +33,8 @@
 #include "qt_colour.h"
 #include "radio_group.h"
 #include "scaling.h"
+#include "touch/number_pad.h"
+#include "touch/touch_play.h"
 #include "window_manager.h"
 
 namespace quorvi {
@@ -185,6 +187,7 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
   createStartPanel();
   setKeyboardOrder();
   createKeyboardPlay();
+  createTouchPlay();
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -285,6 +288,18 @@ void Tquorvi1f::createKeyboardPlay() {
   qApp->installEventFilter(keyboard_);
 }
 
+// The pad comes with the first question asked by touch, in the cells' font
+// and at the layout's scale, which by then is known.
+void Tquorvi1f::createTouchPlay() {
+  TouchPlay::Hooks hooks;
+  hooks.makePad = [this] {
+    const int scale = layoutScale_ != 0 ? layoutScale_ : kDesignScreenHeight;
+    return new NumberPad(*Edit1, *BitBtn1, cells_[1][1]->font(), scale, kDesignScreenHeight, clientArea);
+  };
+  hooks.keepInView = [this](QWidget* control) { keepInView(control); };
+  touch_ = new TouchPlay(std::move(hooks), *scroller, this);
+}
+
 // An exercise is running and waits for the choice of a cell: no question
 // open, not finished.
 bool Tquorvi1f::boardOpen() const { return engine_.phase() == Phase::Working; }
@@ -314,6 +329,7 @@ void Tquorvi1f::scaleLayout(const QSize& room) {
 // desktop's panels), and nothing has been painted yet.
 void Tquorvi1f::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  touch_->watch(windowHandle());
   if (layoutScale_ != 0 || event->spontaneous()) return;
   // On a bare X server nobody maximizes the window: it takes the screen's
   // free area itself, after the wish, so its restored geometry stays the
@@ -420,7 +436,10 @@ void Tquorvi1f::showCalc() {
   keepInView(calc);
 }
 
-void Tquorvi1f::hideCalc() { calc->hide(); }
+void Tquorvi1f::hideCalc() {
+  calc->hide();
+  touch_->questionClosed();
+}
 
 void Tquorvi1f::setLabel1Caption(const std::string& caption) {
   Label1->setText(QString::fromStdString(caption));
@@ -449,7 +468,10 @@ void Tquorvi1f::enableTimer1() {
 
 void Tquorvi1f::exerciseStarted() { speech_->exerciseStarted(); }
 
-void Tquorvi1f::questionAsked(const Question& question) { speech_->questionAsked(question); }
+void Tquorvi1f::questionAsked(const Question& question) {
+  speech_->questionAsked(question);
+  touch_->questionAsked();
+}
 
 void Tquorvi1f::wrongAnswer() { speech_->wrongAnswer(); }
 

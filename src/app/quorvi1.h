@@ -50,6 +50,7 @@ class ExerciseSpeech;
 class CellLabel;
 class KeyboardPlay;
 class RadioGroup;
+class TouchPlay;
 
 struct WindowOptions {
   // The start-up scaling takes M = the screen's height, made smaller where
@@ -101,6 +102,7 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   void createNoPanel();
   void createStartPanel();
   void createKeyboardPlay();
+  void createTouchPlay();
   void setKeyboardOrder();
   void fillBoardTables();
   void scaleLayout(const QSize& room);
@@ -164,6 +166,7 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   QMenuBar* MainMenu1 = nullptr;
   QAction* Informazioni1 = nullptr;
   KeyboardPlay* keyboard_ = nullptr;
+  TouchPlay* touch_ = nullptr;
   Announcer* announcer_ = nullptr;
   std::unique_ptr<ExerciseSpeech> speech_;
 };
