@@ -29,9 +29,9 @@
 #include <random>
 #include <vector>
 
-#include "cell_label.h"
+#include "board_view/cell_label.h"
 #include "model/random_source.h"
-#include "quorvi1.h"
+#include "window/quorvi1.h"
 
 namespace {
 

@@ -141,7 +141,7 @@ void typeInto(int which, const std::string& text) {
       FUZZ_CHECK(h.window.errors.empty() && h.window.edit1.empty(), "a number clears Edit1");
       if (expect.value != q.answer) {
         FUZZ_CHECK(untouched, "a wrong number changes neither state nor board");
-        FUZZ_CHECK(h.window.panel2 && h.window.panel2Colour == clBlue && h.window.timer1, "NO! shown");
+        FUZZ_CHECK(h.window.panel2 && h.window.timer1, "NO! shown");
         FUZZ_CHECK(h.window.calc && h.window.label1 == windowBefore.label1, "the question stays open");
         FUZZ_CHECK(!h.window.continua && !h.window.edit1Focused, "wrong number");
       } else {

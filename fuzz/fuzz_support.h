@@ -61,8 +61,8 @@ FUZZ_CHECK_ONLY inline bool sameBoard(const Board& a, const Board& b) {
 FUZZ_CHECK_ONLY inline bool sameWindowBesidesEdit1(const testing::FakeWindow& a,
                                                    const testing::FakeWindow& b) {
   return a.continua == b.continua && a.calc == b.calc && a.label1 == b.label1 &&
-         a.edit1Focused == b.edit1Focused && a.panel2Colour == b.panel2Colour && a.panel2 == b.panel2 &&
-         a.timer1 == b.timer1 && a.timerStarts == b.timerStarts;
+         a.edit1Focused == b.edit1Focused && a.panel2 == b.panel2 && a.timer1 == b.timer1 &&
+         a.timerStarts == b.timerStarts;
 }
 
 }  // namespace quorvi::fuzzing

@@ -10,7 +10,8 @@ dir=$1
 shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
-# Assertions stay on in the optimised build: the tests rely on them to catch
-# a write outside the board.
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" "$@" >/dev/null
+# The build type's own flags, NDEBUG included: the checks that guard memory
+# hold in every build type (src/CMakeLists.txt), so the tests run the code as
+# it ships.
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$dir" -j "$jobs"

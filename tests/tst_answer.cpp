@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "model/texts.h"
 #include "steps/answer.h"
 
 namespace quorvi {
@@ -53,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 TEST(ConversionErrorMessage, QuotesTheTextAsTyped) {
-  EXPECT_EQ(conversionErrorMessage("12a"), "'12a' is not a valid integer value.");
-  EXPECT_EQ(conversionErrorMessage("7 "), "'7 ' is not a valid integer value.");
-  EXPECT_EQ(conversionErrorMessage("1\xD9\xA3"), "'1\xD9\xA3' is not a valid integer value.");
+  EXPECT_EQ(texts::conversionError("12a"), "'12a' is not a valid integer value.");
+  EXPECT_EQ(texts::conversionError("7 "), "'7 ' is not a valid integer value.");
+  EXPECT_EQ(texts::conversionError("1\xD9\xA3"), "'1\xD9\xA3' is not a valid integer value.");
 }
 
 }  // namespace

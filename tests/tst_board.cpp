@@ -117,7 +117,7 @@ class BoardOps : public ::testing::Test {
 };
 
 TEST_F(BoardOps, WriteCellShowsTheCaptionAndKeepsTheLook) {
-  board.writeCell(3, 4, "17");
+  board.writeCell(3, 4, "17", CellKind::Number);
   EXPECT_EQ(changed, (std::vector<Cell>{{3, 4}}));
   EXPECT_EQ(board.cell(3, 4).caption, "17");
   EXPECT_TRUE(board.cell(3, 4).visible);
@@ -125,7 +125,7 @@ TEST_F(BoardOps, WriteCellShowsTheCaptionAndKeepsTheLook) {
   EXPECT_EQ(board.cell(3, 4).colour, clMoneyGreen);
 
   // Row 2 before its activation: shown, but grey and deaf to the mouse.
-  board.writeCell(2, 5, "4");
+  board.writeCell(2, 5, "4", CellKind::Number);
   EXPECT_TRUE(board.cell(2, 5).visible);
   EXPECT_FALSE(board.cell(2, 5).enabled);
   EXPECT_EQ(board.cell(2, 5).colour, clCream);
@@ -135,7 +135,7 @@ TEST_F(BoardOps, WriteCellShowsTheCaptionAndKeepsTheLook) {
 }
 
 TEST_F(BoardOps, GreyOutKeepsTheCaptionOnScreen) {
-  board.writeCell(1, 25, "37");
+  board.writeCell(1, 25, "37", CellKind::Number);
   changed.clear();
   board.greyOutCell(1, 25);
   EXPECT_EQ(changed, (std::vector<Cell>{{1, 25}}));
@@ -146,7 +146,7 @@ TEST_F(BoardOps, GreyOutKeepsTheCaptionOnScreen) {
 }
 
 TEST_F(BoardOps, SetCellColorChangesOnlyTheColour) {
-  board.writeCell(4, 2, "+");
+  board.writeCell(4, 2, "+", CellKind::Operator, kPlus);
   changed.clear();
   board.setCellColor(4, 2, clLime);
   EXPECT_EQ(changed, (std::vector<Cell>{{4, 2}}));
@@ -159,8 +159,8 @@ TEST_F(BoardOps, SetCellColorChangesOnlyTheColour) {
 }
 
 TEST_F(BoardOps, ActivateRowMakesEveryCellOfTheRowLiveWithoutShowingIt) {
-  board.writeCell(2, 1, "17");
-  board.writeCell(2, 18, "=");
+  board.writeCell(2, 1, "17", CellKind::Number);
+  board.writeCell(2, 18, "=", CellKind::Equals);
   changed.clear();
   board.activateRow(2);
   std::vector<Cell> expected;
@@ -176,14 +176,14 @@ TEST_F(BoardOps, ActivateRowMakesEveryCellOfTheRowLiveWithoutShowingIt) {
 }
 
 TEST_F(BoardOps, ResetBringsBackTheStartStateButKeepsCaptions) {
-  board.writeCell(1, 1, "17");
+  board.writeCell(1, 1, "17", CellKind::Number);
   board.greyOutCell(1, 1);
-  board.writeCell(1, 25, "37");
+  board.writeCell(1, 25, "37", CellKind::Number);
   board.activateRow(2);
-  board.writeCell(2, 3, "12");
-  board.writeCell(5, 6, "9");
+  board.writeCell(2, 3, "12", CellKind::Number);
+  board.writeCell(5, 6, "9", CellKind::Number);
   board.setCellColor(5, 6, clRed);
-  board.writeCell(10, 7, "5");
+  board.writeCell(10, 7, "5", CellKind::Number);
   changed.clear();
 
   board.resetBoard();
@@ -210,14 +210,14 @@ TEST_F(BoardOps, TheListenerSeesTheCellAfterTheChange) {
     const BoardCell& cell = board.cell(r, c);
     seen.push_back(Board::cellName(r, c) + (cell.visible ? " shown " : " hidden ") + cell.caption);
   });
-  board.writeCell(11, 5, "37");
+  board.writeCell(11, 5, "37", CellKind::Number);
   board.greyOutCell(11, 5);
   EXPECT_EQ(seen, (std::vector<std::string>{"Lk05 shown 37", "Lk05 shown 37"}));
   EXPECT_FALSE(board.cell(11, 5).enabled);
 
   // Without a listener the operations still work.
   board.setListener(nullptr);
-  board.writeCell(11, 4, "=");
+  board.writeCell(11, 4, "=", CellKind::Equals);
   EXPECT_EQ(seen.size(), 2u);
   EXPECT_TRUE(board.cell(11, 4).visible);
 }

@@ -31,7 +31,8 @@ TEST(ChecksDeathTest, ACellOutsideTheBoardEndsTheProgram) {
     EXPECT_DEATH(static_cast<void>(board.cell(o.r, o.c)), "internal check failed: cell outside the board");
   }
   // Writes go through the same check.
-  EXPECT_DEATH(board.writeCell(1, 26, "7"), "internal check failed: cell outside the board");
+  EXPECT_DEATH(board.writeCell(1, 26, "7", CellKind::Number),
+               "internal check failed: cell outside the board");
   EXPECT_DEATH(board.greyOutCell(2, 24), "internal check failed: cell outside the board");
 }
 

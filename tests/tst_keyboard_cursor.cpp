@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "steps/keyboard_cursor.h"
+#include "support/examples.h"
 #include "support/exercise_harness.h"
 
 namespace quorvi {
@@ -23,7 +24,7 @@ Board boardWithRow(int r, std::string_view look) {
   for (int c = 1; c <= static_cast<int>(look.size()); ++c) {
     const char kind = look[static_cast<std::size_t>(c - 1)];
     if (kind == '_') continue;
-    board.writeCell(r, c, "7");
+    board.writeCell(r, c, "7", CellKind::Number);
     if (kind == 'g') board.greyOutCell(r, c);
   }
   return board;
@@ -107,9 +108,7 @@ TEST(SettleCursor, StaysNearWhereItWasOnTheSameRowAndStartsANewRowAtItsFirstCell
 // reachable with the arrows from the first one.
 TEST(SettleCursor, FollowsTheCurrentRowThroughAWholeExercise) {
   using testing::ExerciseHarness;
-  // Level "1": 17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 = 37.
-  testing::ScriptedRandom random(
-      testing::drawsFor({0, 2, 1, 3, 0, 1, 2, 0, 0, 1, 0}, {2, 2, 3, 3, 2, 1, 1, 2, 3, 4, 10, 2}));
+  testing::ScriptedRandom random(testing::kReductionExample);
   ExerciseHarness h;
   h.start(0, random);
   KeyboardCursor cursor = settleCursor(h.board, h.state.currentRow, {});

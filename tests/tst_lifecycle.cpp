@@ -7,23 +7,17 @@
 // state show right then.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/examples.h"
 #include "support/exercise_harness.h"
 
 namespace quorvi::testing {
 namespace {
-
-// Level "1": 17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 = (37)
-const std::vector<std::int32_t> kReductionExample =
-    drawsFor(operatorDraws("+ x - : + - x + + - +"), {2, 2, 3, 3, 2, 1, 1, 2, 3, 4, 10, 2});
-
-// Level "1": 18 + 6 - 2 + 7 - 2 + 8 - 2 + 9 - 2 + 10 - 2 + 24 = (72)
-const std::vector<std::int32_t> kNoMultiplicative =
-    drawsFor(operatorDraws("+ - + - + - + - + - +"), {3, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 19});
 
 std::string operationCaption(const Question& q) {
   const std::string sign = opSymbol(q.op, {});
@@ -36,6 +30,13 @@ std::string operationCaption(const Question& q) {
       return "totale =";
   }
   return "?";
+}
+
+bool liveOperator(const ExerciseHarness& h, int r) {
+  for (int c = 2; c <= 2 * h.state.opCount; c += 2) {
+    if (h.live(r, c)) return true;
+  }
+  return false;
 }
 
 // Checks every moment as it happens against the window, the board and the
@@ -86,13 +87,34 @@ class MomentChecker {
       case Moment::Kind::Wrong:
         EXPECT_EQ(h_.phase(), Phase::Asking);
         EXPECT_TRUE(w.panel2);
-        EXPECT_EQ(w.panel2Colour, clBlue);
         EXPECT_EQ(w.edit1, "");
+        EXPECT_TRUE(w.calc);
+        break;
+      case Moment::Kind::Right:
+        EXPECT_EQ(h_.phase(), Phase::Working);
+        EXPECT_FALSE(w.calc);
+        EXPECT_EQ(w.edit1, "");
+        break;
+      case Moment::Kind::Discarded:
+      case Moment::Kind::NotANumber:
+        EXPECT_EQ(h_.phase(), Phase::Asking);
         EXPECT_TRUE(w.calc);
         break;
       case Moment::Kind::Refused:
         EXPECT_EQ(h_.phase(), phaseBefore);
+        EXPECT_EQ(m.r, pressedRow);
+        EXPECT_EQ(m.c, pressedColumn);
         EXPECT_EQ(h_.board.cell(pressedRow, pressedColumn).colour, clRed);
+        break;
+      case Moment::Kind::Released:
+        EXPECT_EQ(m.r, pressedRow);
+        EXPECT_EQ(m.c, pressedColumn);
+        EXPECT_EQ(h_.board.cell(pressedRow, pressedColumn).colour, clMoneyGreen);
+        break;
+      case Moment::Kind::Awaited:
+        EXPECT_EQ(h_.phase(), Phase::Working);
+        EXPECT_FALSE(w.calc);
+        EXPECT_TRUE(liveOperator(h_, s.currentRow)) << "an operator of the current row can be chosen";
         break;
       case Moment::Kind::RowStarted: {
         const int r = m.number;
@@ -168,7 +190,9 @@ TEST_P(Lifecycle, PhasesAndMomentsFollowTheChild) {
     const std::vector<std::string> all = h.window.momentTexts();
     EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
               step.moments);
-    EXPECT_EQ(h.window.edit1Focused, !step.moments.empty() && step.moments.back().rfind("asked", 0) == 0);
+    const bool asked = std::any_of(step.moments.begin(), step.moments.end(),
+                                   [](const std::string& m) { return m.rfind("asked", 0) == 0; });
+    EXPECT_EQ(h.window.edit1Focused, asked);
   }
 }
 
@@ -185,78 +209,78 @@ INSTANTIATE_TEST_SUITE_P(Exercises, Lifecycle,
                                                       {"answer 4", C, {}},
                                                       {"restart", C, {}},
                                                       {"start", W, {"started"}},
-                                                      {"click 1 2", W, {"refused x or : first"}},
-                                                      {"click 1 7", W, {"refused a number"}},
-                                                      {"click 1 8", A, {"asked 20 : 5"}},
+                                                      {"click 1 2", W, {"refused x or : first", "released"}},
+                                                      {"click 1 7", W, {"refused a number", "released"}},
+                                                      {"click 1 8", A, {"asked 20 : 5", "released"}},
                                                       // A refused press leaves the question open.
-                                                      {"click 1 2", A, {"refused x or : first"}},
-                                                      {"click 1 5", A, {"refused a number"}},
+                                                      {"click 1 2", A, {"refused x or : first", "released"}},
+                                                      {"click 1 5", A, {"refused a number", "released"}},
                                                       {"answer 5", A, {"wrong"}},
-                                                      {"answer a", A, {}},
-                                                      {"answer 4x", A, {}},
+                                                      {"answer a", A, {"discarded"}},
+                                                      {"answer 4x", A, {"not a number 4x"}},
                                                       {"answer", A, {}},
                                                       // Part of row 2 only: no new row yet.
-                                                      {"answer 4", W, {}},
-                                                      {"click 1 14", A, {"asked 2 x 3"}},
+                                                      {"answer 4", W, {"right", "awaited"}},
+                                                      {"click 1 14", A, {"asked 2 x 3", "released"}},
                                                       // An accepted press replaces the question.
-                                                      {"click 1 4", A, {"asked 3 x 4"}},
-                                                      {"click 1 14", A, {"asked 2 x 3"}},
-                                                      {"answer 6", W, {}},
-                                                      {"click 1 4", A, {"asked 3 x 4"}},
-                                                      {"answer 12", W, {"row 2"}},
-                                                      {"click 2 1", W, {"refused a number"}},
-                                                      {"click 2 2", A, {"asked 17 + 12"}},
-                                                      {"answer 29", W, {"row 3"}},
-                                                      {"click 3 6", A, {"asked ... - 6"}},
-                                                      {"answer 25", W, {"row 4"}},
-                                                      {"click 4 4", A, {"asked ... + 9"}},
+                                                      {"click 1 4", A, {"asked 3 x 4", "released"}},
+                                                      {"click 1 14", A, {"asked 2 x 3", "released"}},
+                                                      {"answer 6", W, {"right", "awaited"}},
+                                                      {"click 1 4", A, {"asked 3 x 4", "released"}},
+                                                      {"answer 12", W, {"right", "row 2", "awaited"}},
+                                                      {"click 2 1", W, {"refused a number", "released"}},
+                                                      {"click 2 2", A, {"asked 17 + 12", "released"}},
+                                                      {"answer 29", W, {"right", "row 3", "awaited"}},
+                                                      {"click 3 6", A, {"asked ... - 6", "released"}},
+                                                      {"answer 25", W, {"right", "row 4", "awaited"}},
+                                                      {"click 4 4", A, {"asked ... + 9", "released"}},
                                                       {"answer 43", A, {"wrong"}},
-                                                      {"answer 42", W, {"row 5"}},
-                                                      {"click 5 4", A, {"asked ... + 7"}},
-                                                      {"answer 37", F, {"finished 37"}},
+                                                      {"answer 42", W, {"right", "row 5", "awaited"}},
+                                                      {"click 5 4", A, {"asked ... + 7", "released"}},
+                                                      {"answer 37", F, {"right", "finished 37"}},
                                                       // Finished: presses and answers do nothing.
-                                                      {"click 5 2", F, {}},
-                                                      {"click 5 1", F, {}},
+                                                      {"click 5 2", F, {"released"}},
+                                                      {"click 5 1", F, {"released"}},
                                                       {"answer 37", F, {}},
                                                       {"restart", W, {"started"}},
-                                                      {"click 1 8", A, {"asked 20 : 5"}},
+                                                      {"click 1 8", A, {"asked 20 : 5", "released"}},
                                                   }},
                                            Script{"TotalFromRowOne",
                                                   kReductionExample,
                                                   {
                                                       {"start", W, {"started"}},
-                                                      {"click 1 24", A, {"asked totale"}},
+                                                      {"click 1 24", A, {"asked totale", "released"}},
                                                       {"answer 36", A, {"wrong"}},
-                                                      {"click 1 2", A, {"refused x or : first"}},
-                                                      {"answer 37", F, {"finished 37"}},
-                                                      {"click 1 24", F, {}},
+                                                      {"click 1 2", A, {"refused x or : first", "released"}},
+                                                      {"answer 37", F, {"right", "finished 37"}},
+                                                      {"click 1 24", F, {"released"}},
                                                   }},
                                            Script{"TotalAfterRowOne",
                                                   kReductionExample,
                                                   {
                                                       {"start", W, {"started"}},
-                                                      {"click 1 8", A, {"asked 20 : 5"}},
-                                                      {"click 1 24", A, {"asked totale"}},
-                                                      {"answer 37", F, {"finished 37"}},
+                                                      {"click 1 8", A, {"asked 20 : 5", "released"}},
+                                                      {"click 1 24", A, {"asked totale", "released"}},
+                                                      {"answer 37", F, {"right", "finished 37"}},
                                                   }},
                                            Script{"RowOneWithoutMultiplications",
                                                   kNoMultiplicative,
                                                   {
                                                       {"start", W, {"started"}},
-                                                      {"click 1 1", W, {"refused a number"}},
-                                                      {"click 1 2", A, {"asked 18 + 6"}},
-                                                      {"answer 24", W, {"row 2"}},
-                                                      {"click 2 4", A, {"asked ... + 7"}},
-                                                      {"answer 29", W, {"row 3"}},
-                                                      {"click 3 16", A, {"asked ... + 24"}},
-                                                      {"answer 72", F, {"finished 72"}},
+                                                      {"click 1 1", W, {"refused a number", "released"}},
+                                                      {"click 1 2", A, {"asked 18 + 6", "released"}},
+                                                      {"answer 24", W, {"right", "row 2", "awaited"}},
+                                                      {"click 2 4", A, {"asked ... + 7", "released"}},
+                                                      {"answer 29", W, {"right", "row 3", "awaited"}},
+                                                      {"click 3 16", A, {"asked ... + 24", "released"}},
+                                                      {"answer 72", F, {"right", "finished 72"}},
                                                   }},
                                            Script{"RowOneWithoutMultiplicationsLastOperatorFirst",
                                                   kNoMultiplicative,
                                                   {
                                                       {"start", W, {"started"}},
-                                                      {"click 1 22", A, {"asked ... + 24"}},
-                                                      {"answer 72", F, {"finished 72"}},
+                                                      {"click 1 22", A, {"asked ... + 24", "released"}},
+                                                      {"answer 72", F, {"right", "finished 72"}},
                                                   }}),
                          [](const ::testing::TestParamInfo<Script>& info) {
                            return std::string(info.param.name);
@@ -286,14 +310,17 @@ TEST(LifecycleMoments, EveryRowOnceAndTheEndOnce) {
         h.window.edit1Focused = false;
         h.click(r, c);
         ASSERT_EQ(h.phase(), Phase::Asking);
-        expected.push_back(describe(h.window.moments.back()));
+        expected.push_back(describe(h.window.moments[h.window.moments.size() - 2]));
+        expected.emplace_back("released");
         const bool lastOperator = !h.state.mulDivPending && h.state.opCount == 1;
         const bool rowEnds = h.state.mulDivPending ? h.state.stepsInRow + 1 == h.state.mulDivCount : true;
         h.answer(std::to_string(h.state.expected));
+        expected.emplace_back("right");
         if (lastOperator) {
           expected.push_back("finished " + std::to_string(h.state.runningTotal));
-        } else if (rowEnds) {
-          expected.push_back("row " + std::to_string(r + 1));
+        } else {
+          if (rowEnds) expected.push_back("row " + std::to_string(r + 1));
+          expected.emplace_back("awaited");
         }
       }
       ASSERT_EQ(h.phase(), Phase::Finished);

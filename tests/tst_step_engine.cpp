@@ -10,14 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "support/examples.h"
 #include "support/exercise_harness.h"
+#include "support/reference.h"
 
 namespace quorvi::testing {
 namespace {
-
-// Level "1": 17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 = (37)
-const std::vector<std::int32_t> kReductionExample =
-    drawsFor(operatorDraws("+ x - : + - x + + - +"), {2, 2, 3, 3, 2, 1, 1, 2, 3, 4, 10, 2});
 
 // Level "1": 3 x 4 + 20 : 5 - 2 + 5 + 5 + 5 + 5 + 5 + 5 + 5 = (49)
 const std::vector<std::int32_t> kMixedRowOne =
@@ -32,10 +30,6 @@ const std::vector<std::int32_t> kSixMultiplicative =
 // while each step works one operator.
 const std::vector<std::int32_t> kLongestRows =
     drawsFor(operatorDraws("x + + + + + + + + + +"), {2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-
-// Level "1": 18 + 6 - 2 + 7 - 2 + 8 - 2 + 9 - 2 + 10 - 2 + 24 = (72)
-const std::vector<std::int32_t> kNoMultiplicative =
-    drawsFor(operatorDraws("+ - + - + - + - + - +"), {3, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 19});
 
 struct Started {
   ExerciseHarness h;
@@ -67,12 +61,16 @@ void loadRow(ExerciseHarness& h, int r, const std::string& text, std::int32_t to
   s.opKind.fill(kNoOperator);
   while (in >> token) {
     ++column;
-    h.board.writeCell(r, column, token);
-    if (column % 2 == 1) s.operand[(column + 1) / 2] = std::stoi(token);
-    if (column % 2 == 0) s.opKind[column / 2] = token == "+" ? kPlus : kMinus;
+    if (column % 2 == 1) {
+      s.operand[(column + 1) / 2] = std::stoi(token);
+      h.board.writeCell(r, column, token, CellKind::Number);
+    } else {
+      s.opKind[column / 2] = token == "+" ? kPlus : kMinus;
+      h.board.writeCell(r, column, token, CellKind::Operator, s.opKind[column / 2]);
+    }
   }
   s.opCount = static_cast<std::uint8_t>(column / 2);
-  h.board.writeCell(r, column + 1, "=");
+  h.board.writeCell(r, column + 1, "=", CellKind::Equals);
   if (r == 2) h.board.activateRow(2);
   s.mulDivPending = false;
   s.currentRow = static_cast<std::uint8_t>(r);
@@ -307,12 +305,13 @@ TEST(WorkedExample, RowsOneToFivePlayedToTheEnd) {
 // ---------------------------------------------------------------------------
 // Row 1: the multiplications and divisions in every order
 
-// The question a child reads off the row for the operator in column c.
+// The answer to the operation in column c, as the tests' reference reads it
+// off row r: that operation alone, whichever row.
 std::string rightAnswer(const ExerciseHarness& h, int r, int c) {
-  const int a = std::stoi(h.board.cell(r, c - 1).caption);
-  const int b = std::stoi(h.board.cell(r, c + 1).caption);
-  const std::string& sign = h.board.cell(r, c).caption;
-  return std::to_string(sign == "x" ? a * b : sign == ":" ? a / b : sign == "+" ? a + b : a - b);
+  Expression row;
+  std::string why;
+  if (!readRow(h.board, r, row, why)) ADD_FAILURE() << "row " << r << ": " << why;
+  return std::to_string(questionFor(row, static_cast<std::size_t>(c / 2), true).value);
 }
 
 struct OrderCase {
@@ -633,7 +632,6 @@ class Answers : public ::testing::Test {
 TEST_F(Answers, TwoWrongAnswersWithinOneTickStartTheTimerOnce) {
   h.answer("5");
   EXPECT_TRUE(h.window.panel2);
-  EXPECT_EQ(h.window.panel2Colour, clBlue);
   EXPECT_TRUE(h.window.timer1);
   EXPECT_EQ(h.window.timerStarts, 1);
   EXPECT_EQ(h.window.edit1, "");

@@ -5,7 +5,9 @@
 #pragma once
 
 // Start-up measurement hook, compiled only into the benchmark builds of the
-// window (quorvi_startup, empty_window), never into the installed program.
+// window (quorvi_startup, empty_window), never into the installed program:
+// quorvi_startup installs it from startup/probe_at_start.cpp, as the
+// application object is made, so the program's own sources stay untouched.
 //
 // Once installed, the program prints one line when the maximized window has
 // painted its first frame and then quits:
@@ -30,13 +32,18 @@ namespace quorvi {
 class FirstFrameProbe final : public QObject {
  public:
   static void install(QWidget* window) {
-    auto* probe = new FirstFrameProbe(window);
+    auto* probe = new FirstFrameProbe(window, window);
+    QCoreApplication::instance()->installEventFilter(probe);
+  }
+  // The first maximized top-level window to paint, whichever it is.
+  static void installForFirstWindow() {
+    auto* probe = new FirstFrameProbe(QCoreApplication::instance(), nullptr);
     QCoreApplication::instance()->installEventFilter(probe);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!armed_ && event->type() == QEvent::Paint && isInWindow(watched) && window_->isMaximized()) {
+    if (!armed_ && event->type() == QEvent::Paint && isInMaximizedWindow(watched)) {
       armed_ = true;
       // Paint events of one frame are delivered together, then the frame is
       // flushed; a zero timer runs once the event loop is back, after both.
@@ -46,11 +53,13 @@ class FirstFrameProbe final : public QObject {
   }
 
  private:
-  explicit FirstFrameProbe(QWidget* window) : QObject(window), window_(window) {}
+  FirstFrameProbe(QObject* parent, QWidget* window) : QObject(parent), window_(window) {}
 
-  bool isInWindow(QObject* watched) const {
+  bool isInMaximizedWindow(QObject* watched) const {
     auto* widget = qobject_cast<QWidget*>(watched);
-    return widget != nullptr && widget->window() == window_;
+    if (widget == nullptr) return false;
+    QWidget* window = widget->window();
+    return (window_ == nullptr || window == window_) && window->isMaximized();
   }
 
   void report() {

@@ -4,10 +4,7 @@
 
 #include <QApplication>
 
-#include "quorvi1.h"
-#ifdef QUORVI_STARTUP_PROBE
-#include "first_frame_probe.h"
-#endif
+#include "window/quorvi1.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -15,10 +12,6 @@ int main(int argc, char* argv[]) {
   // Wayland through the window's app id.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvi.Quorvi"));
   quorvi::Tquorvi1f window;
-#ifdef QUORVI_STARTUP_PROBE
-  // Only the start-up benchmark's build: print the time of the first frame, then quit.
-  quorvi::FirstFrameProbe::install(&window);
-#endif
   window.showMaximized();
   // Without a window manager nobody gives it the keyboard: ask for it, as one
   // would on a new window, so keys and screen readers start on the board.

@@ -36,11 +36,18 @@ Board::Board() {
   }
 }
 
-void Board::writeCell(int r, int c, std::string_view text) {
+void Board::writeCell(int r, int c, std::string_view text, CellKind kind, OperatorKind op) {
   BoardCell& cell = cells_[index(r, c)];
   cell.caption.assign(text);
+  cell.kind = kind;
+  cell.op = op;
   cell.visible = true;
   changed(r, c);
+}
+
+void Board::copyCell(int fromR, int fromC, int r, int c) {
+  const BoardCell& from = cells_[index(fromR, fromC)];
+  writeCell(r, c, from.caption, from.kind, from.op);
 }
 
 void Board::greyOutCell(int r, int c) {

@@ -11,6 +11,7 @@
 
 #include "board/check.h"
 #include "board/colour.h"
+#include "board/operator_kind.h"
 
 namespace quorvi {
 
@@ -24,8 +25,19 @@ struct CellGeometry {
   friend constexpr bool operator==(const CellGeometry&, const CellGeometry&) = default;
 };
 
+// What a cell stands for. The caption shows it; the kind says it, so nobody
+// has to read a caption back to learn what a cell is.
+enum class CellKind : std::uint8_t {
+  Number,    // an operand of the row's expression
+  Operator,  // one of + - x :, its kind in BoardCell::op
+  Equals,    // the row's "="
+  Result,    // the value written after a row's "=" at the end
+};
+
 struct BoardCell {
   std::string caption{" a"};  // never seen: every cell is written before it is shown
+  CellKind kind = CellKind::Number;
+  OperatorKind op = kNoOperator;  // for CellKind::Operator
   TColor colour = clMoneyGreen;
   bool visible = false;
   bool enabled = true;
@@ -78,8 +90,11 @@ class Board {
 
   const BoardCell& cell(int r, int c) const { return cells_[index(r, c)]; }
 
-  // Sets the caption, then shows the cell; colour and enabled state stay.
-  void writeCell(int r, int c, std::string_view text);
+  // Sets the caption and what it stands for, then shows the cell; colour and
+  // enabled state stay.
+  void writeCell(int r, int c, std::string_view text, CellKind kind, OperatorKind op = kNoOperator);
+  // writeCell with the caption and kind of cell (fromR, fromC).
+  void copyCell(int fromR, int fromC, int r, int c);
   // Disabled and cream: the cell keeps its caption, drawn greyed.
   void greyOutCell(int r, int c);
   void setCellColor(int r, int c, TColor colour);

@@ -4,6 +4,8 @@
 
 #include "model/exercise_state.h"
 
+#include "model/texts.h"
+
 namespace quorvi {
 
 void resetExercise(ExerciseState& state) {
@@ -15,21 +17,9 @@ void resetExercise(ExerciseState& state) {
 }
 
 std::string opSymbol(OperatorKind kind, const MessageFn& showMessage) {
-  switch (kind) {
-    case kNoOperator:
-      return "=";
-    case kPlus:
-      return "+";
-    case kMinus:
-      return "-";
-    case kTimes:
-      return "x";
-    case kDivide:
-      return ":";
-    default:
-      if (showMessage) showMessage("errore 02");
-      return "?";
-  }
+  if (const texts::OperatorText* text = texts::operatorText(kind)) return std::string(text->caption);
+  if (showMessage) showMessage(std::string(texts::kInternalFault));
+  return "?";
 }
 
 void applyLevel(ExerciseState& state, int index) {

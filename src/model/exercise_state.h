@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "model/operator_kind.h"
+#include "board/operator_kind.h"
 
 namespace quorvi {
 

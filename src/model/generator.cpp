@@ -4,7 +4,6 @@
 
 #include "model/generator.h"
 
-#include <cassert>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -83,7 +82,7 @@ class ExpressionGenerator {
       ++i;
       generateOperation(i);
     }
-    board_.writeCell(1, s_.equalsColumn, "=");
+    board_.writeCell(1, s_.equalsColumn, opSymbol(kNoOperator, showMessage_), CellKind::Equals);
   }
 
   // Draws the right operand of operator i, or both operands of operator i+1
@@ -99,7 +98,7 @@ class ExpressionGenerator {
       showOperation(i);
       return;
     }
-    assert((kind == kPlus || kind == kMinus) && "generateOperation runs for + and - and for an x in front");
+    QUORVI_CHECK(kind == kPlus || kind == kMinus, "generateOperation runs for + and - and for an x in front");
     const bool plus = kind == kPlus;
     if (next == kTimes) {
       a[i + 1] = random_.R(s_.mulRange) + 1;
@@ -131,15 +130,16 @@ class ExpressionGenerator {
 
   void showOperation(int i) {
     const int c = s_.opColumn[i];
-    board_.writeCell(1, c - 1, NumberText(s_.operand[i]));
-    board_.writeCell(1, c + 1, NumberText(s_.operand[i + 1]));
-    board_.writeCell(1, c, opSymbol(s_.opKind[i], showMessage_));
+    board_.writeCell(1, c - 1, NumberText(s_.operand[i]), CellKind::Number);
+    board_.writeCell(1, c + 1, NumberText(s_.operand[i + 1]), CellKind::Number);
+    board_.writeCell(1, c, opSymbol(s_.opKind[i], showMessage_), CellKind::Operator, s_.opKind[i]);
   }
 
   void showFollower(int& i) {
     const int c = s_.opColumn[i];
-    board_.writeCell(1, c + 3, NumberText(s_.operand[i + 2]));
-    board_.writeCell(1, c + 2, opSymbol(s_.opKind[i + 1], showMessage_));
+    board_.writeCell(1, c + 3, NumberText(s_.operand[i + 2]), CellKind::Number);
+    board_.writeCell(1, c + 2, opSymbol(s_.opKind[i + 1], showMessage_), CellKind::Operator,
+                     s_.opKind[i + 1]);
     ++i;
   }
 

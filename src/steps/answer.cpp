@@ -26,13 +26,4 @@ ParsedAnswer parseAnswer(std::string_view text) {
   return {AnswerKind::Number, static_cast<std::int32_t>(value)};
 }
 
-std::string conversionErrorMessage(std::string_view text) {
-  std::string message;
-  message.reserve(text.size() + 40);
-  message += '\'';
-  message += text;
-  message += "' is not a valid integer value.";
-  return message;
-}
-
 }  // namespace quorvi

@@ -27,8 +27,4 @@ struct ParsedAnswer {
 // here, and neither is a value beyond the signed 32-bit range.
 ParsedAnswer parseAnswer(std::string_view text);
 
-// The conversion error's text as the error box shows it, the typed text
-// between single apostrophes.
-std::string conversionErrorMessage(std::string_view text);
-
 }  // namespace quorvi

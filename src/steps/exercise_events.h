@@ -5,8 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "model/operator_kind.h"
+#include "model/question.h"
 
 namespace quorvi {
 
@@ -18,42 +19,45 @@ enum class Phase : std::uint8_t {
   Finished,       // the result or the total is written; "continua" waits
 };
 
-// Why a press on a cell was refused.
-enum class Refusal : std::uint8_t {
-  MulDivFirst,     // row 1 still holds x or :, and a + or - operator was pressed
-  NotAnOperation,  // a number (operand cell) was pressed
-};
-
-// The question the panel shows, as data (for a screen reader to speak it).
-struct Question {
-  enum class Kind : std::uint8_t {
-    Operation,     // a op b =
-    RunningValue,  // ... op b =
-    Total,         // totale =
-  };
-  Kind kind = Kind::Operation;
-  std::int32_t a = 0;             // Operation: the left number
-  OperatorKind op = kNoOperator;  // Operation and RunningValue: the operator
-  std::int32_t b = 0;             // Operation: the right number; RunningValue: the number after op
-  friend constexpr bool operator==(const Question&, const Question&) = default;
-};
-
-// The moments the window learns of, from the core. Every hook has an empty
-// default, so a listener overrides only what it needs.
+// What happens in an exercise, told in the exercise's own words as it
+// happens. The engine tells every listener, in the order they subscribed;
+// each decides what the moment means for it: the window how it looks (its
+// panels, colours, timer and focus), the speech what is heard, the keyboard
+// frame where it goes. The board has already changed when a moment is told,
+// and the engine's phase is the new one.
+//
+// Every hook has an empty default, so a listener overrides only what it needs.
 class ExerciseEvents {
  public:
   virtual ~ExerciseEvents() = default;
-  // Row 1 is written and live.
+
+  // Row 1 holds a new exercise and is live: after the level was chosen, and
+  // after "continua".
   virtual void exerciseStarted() {}
-  // After the panel's caption is set, before the answer box takes the focus.
+  // An accepted press (or "=") opened this question; a question still open
+  // is replaced.
   virtual void questionAsked(const Question& /*question*/) {}
-  // After the "NO!" panel is shown and the answer box cleared.
+  // The number typed is not the one expected; the question stays open.
   virtual void wrongAnswer() {}
-  // After the cell turned red.
-  virtual void choiceRefused(Refusal /*why*/) {}
+  // The number typed is the one expected: the question is closed. Told
+  // before the board moves on, so rowStarted or exerciseFinished follow.
+  virtual void rightAnswer() {}
+  // The typed text does not start with a digit: it counts for nothing and
+  // goes; the question stays open.
+  virtual void answerDiscarded() {}
+  // The typed text starts with a digit but is no whole number.
+  virtual void answerNotANumber(const std::string& /*typed*/) {}
+  // A press that chooses nothing: the pressed cell (r, c) is red until it is
+  // released. A question still open stays open.
+  virtual void choiceRefused(Refusal /*why*/, int /*r*/, int /*c*/) {}
+  // The press on cell (r, c) is over; the cell is money green again.
+  virtual void cellReleased(int /*r*/, int /*c*/) {}
   // A new row (2 or further) is written, live and current.
   virtual void rowStarted(int /*row*/) {}
-  // After the result or the total is written and "continua" shown.
+  // After a right answer that did not end the exercise: the board waits for
+  // the next choice in the current row.
+  virtual void choiceAwaited() {}
+  // The result or the total is written; the exercise is over.
   virtual void exerciseFinished(std::int32_t /*result*/) {}
 
  protected:

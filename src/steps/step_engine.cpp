@@ -4,6 +4,7 @@
 
 #include "steps/step_engine.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/generator.h"
@@ -24,15 +25,15 @@ std::int32_t apply(OperatorKind kind, std::int32_t a, std::int32_t b) {
 
 }  // namespace
 
+void StepEngine::unsubscribe(const ExerciseEvents& listener) { std::erase(listeners_, &listener); }
+
 void StepEngine::startExercise(int level, RandomSource& random) {
   applyLevel(s_, level);
-  window_.hideStartPanel();
   generate(random);
 }
 
 void StepEngine::nextExercise(RandomSource& random) {
   if (phase_ == Phase::ChoosingLevel) return;
-  window_.hideContinua();
   board_.resetBoard();
   generate(random);
 }
@@ -41,7 +42,7 @@ void StepEngine::generate(RandomSource& random) {
   resetExercise(s_);
   generateExpression(s_, board_, random, internalFault_);
   phase_ = Phase::Working;
-  window_.exerciseStarted();
+  tell([](ExerciseEvents& l) { l.exerciseStarted(); });
 }
 
 void StepEngine::La01MouseDown(int r, int c) {
@@ -49,13 +50,11 @@ void StepEngine::La01MouseDown(int r, int c) {
   const BoardCell& cell = board_.cell(r, c);
   const int tag = cell.tag;
 
-  if (cell.caption == "=") {
+  if (cell.kind == CellKind::Equals) {
     askTotal(tag);
     return;
   }
-
-  const bool operatorCell = tag % 2 == 0 && tag <= 24;
-  if (!operatorCell) {
+  if (cell.kind != CellKind::Operator) {
     refuse(r, c, Refusal::NotAnOperation);
     return;
   }
@@ -86,7 +85,7 @@ void StepEngine::La01MouseDown(int r, int c) {
 // was asked for and no reduction ever runs for an operand's cell.
 void StepEngine::refuse(int r, int c, Refusal why) {
   board_.setCellColor(r, c, clRed);
-  window_.choiceRefused(why);
+  tell([&](ExerciseEvents& l) { l.choiceRefused(why, r, c); });
 }
 
 void StepEngine::accept(int tag, bool total) {
@@ -95,44 +94,42 @@ void StepEngine::accept(int tag, bool total) {
   s_.totalAsked = total;
 }
 
-void StepEngine::ask(const Question& question, const std::string& caption) {
-  window_.setLabel1Caption(caption);
+void StepEngine::ask(const Question& question) {
   phase_ = Phase::Asking;
-  window_.questionAsked(question);
-  window_.focusEdit1();
+  tell([&](ExerciseEvents& l) { l.questionAsked(question); });
 }
 
 void StepEngine::askTotal(int tag) {
   accept(tag, true);
-  window_.showCalc();
   s_.expected = s_.runningTotal;
-  ask({Question::Kind::Total}, "totale =");
+  ask({Question::Kind::Total});
 }
 
 void StepEngine::askOperation(int r, int c, std::int32_t a, std::int32_t b) {
   const OperatorKind kind = s_.opKind[s_.clickedOp];
   board_.setCellColor(r, c, clLime);
-  window_.showCalc();
   s_.expected = apply(kind, a, b);
-  ask({Question::Kind::Operation, a, kind, b},
-      text(a) + " " + opSymbol(kind, internalFault_) + " " + text(b) + " =");
+  ask({Question::Kind::Operation, a, kind, b});
 }
 
 // The value of the row up to operator k, worked from its first operand every
 // time, whatever was asked before.
 void StepEngine::askRunningValue(int r, int c, int k) {
   board_.setCellColor(r, c, clLime);
-  window_.showCalc();
   std::int32_t value = s_.operand[1];
   for (int j = 1; j <= k; ++j) value = apply(s_.opKind[j], value, s_.operand[j + 1]);
   s_.expected = value;
   const OperatorKind kind = s_.opKind[k];
   const std::int32_t b = s_.operand[k + 1];
-  ask({Question::Kind::RunningValue, 0, kind, b},
-      "... " + opSymbol(kind, internalFault_) + " " + text(b) + " =");
+  ask({Question::Kind::RunningValue, 0, kind, b});
 }
 
-void StepEngine::La01MouseUp(int r, int c) { board_.setCellColor(r, c, clMoneyGreen); }
+// The colour goes back whatever the phase; before a level is chosen there is
+// no exercise to tell of.
+void StepEngine::La01MouseUp(int r, int c) {
+  board_.setCellColor(r, c, clMoneyGreen);
+  if (phase_ != Phase::ChoosingLevel) tell([&](ExerciseEvents& l) { l.cellReleased(r, c); });
+}
 
 void StepEngine::answer(const std::string& typed) {
   if (phase_ != Phase::Asking) return;
@@ -141,10 +138,10 @@ void StepEngine::answer(const std::string& typed) {
     case AnswerKind::Empty:
       return;
     case AnswerKind::NotADigit:
-      window_.clearEdit1();
+      tell([](ExerciseEvents& l) { l.answerDiscarded(); });
       return;
     case AnswerKind::NotAnInteger:
-      window_.showConversionError(conversionErrorMessage(typed));
+      tell([&](ExerciseEvents& l) { l.answerNotANumber(typed); });
       return;
     case AnswerKind::Number:
       if (parsed.value == s_.expected) {
@@ -157,19 +154,12 @@ void StepEngine::answer(const std::string& typed) {
 }
 
 void StepEngine::onWrongAnswer() {
-  window_.setPanel2Color(clBlue);
-  window_.showPanel2();
-  window_.enableTimer1();
-  window_.clearEdit1();
-  window_.wrongAnswer();
+  tell([](ExerciseEvents& l) { l.wrongAnswer(); });
 }
 
 void StepEngine::onCorrectAnswer() {
-  window_.enableTimer1();  // a "NO!" still shown from an earlier try goes at the next tick
-  window_.clearEdit1();
-  window_.setLabel1Caption("");
-  window_.hideCalc();
   phase_ = Phase::Working;
+  tell([](ExerciseEvents& l) { l.rightAnswer(); });
   if (s_.totalAsked) {
     writeTotal();
   } else if (s_.currentRow == 1 && s_.mulDivPending) {
@@ -177,20 +167,24 @@ void StepEngine::onCorrectAnswer() {
   } else {
     reduceRow();
   }
+  if (phase_ == Phase::Working) tell([](ExerciseEvents& l) { l.choiceAwaited(); });
 }
 
 void StepEngine::writeTotal() {
   const int r = s_.currentRow;
   const int c = s_.clickedColumn;
-  board_.writeCell(r, c + 1, text(s_.expected));
+  writeNumber(r, c + 1, s_.expected, CellKind::Result);
   greyOut(r, 1, c + 1);
   finish(s_.expected);
 }
 
 void StepEngine::finish(std::int32_t result) {
-  window_.showContinua();
   phase_ = Phase::Finished;
-  window_.exerciseFinished(result);
+  tell([&](ExerciseEvents& l) { l.exerciseFinished(result); });
+}
+
+void StepEngine::writeNumber(int r, int c, std::int32_t value, CellKind kind) {
+  board_.writeCell(r, c, text(value), kind);
 }
 
 void StepEngine::greyOut(int r, int fromColumn, int toColumn) {
@@ -203,7 +197,7 @@ void StepEngine::reduceFirstRow() {
   const int s = s_.shiftOf[q];
   ++s_.stepsInRow;
 
-  board_.writeCell(2, C - s, text(s_.expected));
+  writeNumber(2, C - s, s_.expected, CellKind::Number);
   greyOut(1, C - 1, C + 1);
 
   // The + and - stretch between the previous x or : (or the row's start) and
@@ -212,11 +206,11 @@ void StepEngine::reduceFirstRow() {
     int p = q;
     while (p > 1 && !isMultiplicative(s_.opKind[p - 1])) --p;
     if (p == 1) {
-      board_.writeCell(2, 1, caption(1, 1));
+      board_.copyCell(1, 1, 2, 1);
       board_.greyOutCell(1, 1);
     }
     greyOut(1, s_.opColumn[p], C - 1);
-    for (int c = s_.opColumn[p]; c <= C - 2; ++c) board_.writeCell(2, c + 1 - s, caption(1, c));
+    for (int c = s_.opColumn[p]; c <= C - 2; ++c) board_.copyCell(1, c, 2, c + 1 - s);
   }
 
   // The stretch right of the last x or : moves down with it; row 2 gets its
@@ -224,16 +218,16 @@ void StepEngine::reduceFirstRow() {
   if (q == s_.lastMulDiv) {
     const int equals = s_.opColumn[s_.opCount] + 2;
     greyOut(1, C + 2, equals);
-    for (int c = C + 2; c <= equals - 1; ++c) board_.writeCell(2, c - s - 1, caption(1, c));
+    for (int c = C + 2; c <= equals - 1; ++c) board_.copyCell(1, c, 2, c - s - 1);
   }
 
   if (s_.stepsInRow == s_.mulDivCount) {
     s_.equalsColumn = static_cast<std::uint8_t>(s_.equalsColumn - 2 * s_.mulDivCount);
-    board_.writeCell(2, s_.equalsColumn, "=");
+    board_.writeCell(2, s_.equalsColumn, opSymbol(kNoOperator, internalFault_), CellKind::Equals);
     board_.activateRow(2);
     promoteNextRow(s_);
     s_.currentRow = 2;
-    window_.rowStarted(2);
+    tell([](ExerciseEvents& l) { l.rowStarted(2); });
   }
 }
 
@@ -244,7 +238,7 @@ void StepEngine::reduceRow() {
 
   if (s_.opCount == 1 || q == s_.opCount) {
     // The last operator: its answer is the value of the whole expression.
-    board_.writeCell(r, C + 3, text(s_.expected));
+    writeNumber(r, C + 3, s_.expected, CellKind::Result);
     finish(s_.expected);
     return;
   }
@@ -254,13 +248,13 @@ void StepEngine::reduceRow() {
   // A row 1 without x or : hands over to row 2 directly, so row 2 must turn
   // live first.
   if (r == 1) board_.activateRow(2);
-  board_.writeCell(r + 1, 1, text(s_.expected));
+  writeNumber(r + 1, 1, s_.expected, CellKind::Number);
   stageNextRow(s_);
-  for (int i = 2; i <= 2 * (s_.opCount - q) + 2; ++i) board_.writeCell(r + 1, i, caption(r, i + 2 * q));
+  for (int i = 2; i <= 2 * (s_.opCount - q) + 2; ++i) board_.copyCell(r, i + 2 * q, r + 1, i);
   greyOut(r, 1, 2 * s_.opCount + 2);
   promoteNextRow(s_);
   s_.currentRow = static_cast<std::uint8_t>(r + 1);
-  window_.rowStarted(r + 1);
+  tell([&](ExerciseEvents& l) { l.rowStarted(r + 1); });
 }
 
 }  // namespace quorvi

@@ -6,20 +6,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board/board.h"
 #include "model/exercise_state.h"
 #include "model/random_source.h"
 #include "steps/exercise_events.h"
-#include "steps/window_port.h"
 
 namespace quorvi {
 
 // The whole life of an exercise: the start at a level, what a click on a
 // cell means, the check of the typed answer, the rewriting of the expression
 // from one row into the next, and the next exercise. The engine keeps the
-// phase itself and tells the window of every moment that matters through
-// the ExerciseEvents side of its WindowPort.
+// phase itself, works on the state and the board, and tells its listeners
+// of every moment (ExerciseEvents); it asks nothing of them.
 //
 // The engine trusts the board's cell states to route clicks: only visible,
 // enabled cells report presses, and every cell outside the row being worked
@@ -28,10 +28,16 @@ class StepEngine {
  public:
   // `internalFault` shows "errore 02" should the generator ever meet an
   // unknown operator kind; empty shows nothing.
-  StepEngine(ExerciseState& state, Board& board, WindowPort& window, MessageFn internalFault = {})
-      : s_(state), board_(board), window_(window), internalFault_(std::move(internalFault)) {}
+  StepEngine(ExerciseState& state, Board& board, MessageFn internalFault = {})
+      : s_(state), board_(board), internalFault_(std::move(internalFault)) {}
+
+  // Listeners hear every moment in the order they subscribed. Not owned: a
+  // listener unsubscribes before it goes.
+  void subscribe(ExerciseEvents& listener) { listeners_.push_back(&listener); }
+  void unsubscribe(const ExerciseEvents& listener);
 
   Phase phase() const { return phase_; }
+  const ExerciseState& state() const { return s_; }
 
   // The start panel's OK: preset `level` (0, 1 or 2) stays for the rest of
   // the run, and the first exercise is written into row 1.
@@ -41,7 +47,7 @@ class StepEngine {
   void nextExercise(RandomSource& random);
 
   // Mouse-down and mouse-up of any cell, any button. Only the cell's tag and
-  // caption decide; (r, c) is the cell to colour. Presses count while an
+  // kind decide; (r, c) is the cell to colour. Presses count while an
   // exercise runs, a question open or not; before the start and after the
   // end they do nothing.
   void La01MouseDown(int r, int c);
@@ -52,9 +58,13 @@ class StepEngine {
   void answer(const std::string& typed);
 
  private:
+  template <typename Moment>
+  void tell(Moment moment) {
+    for (ExerciseEvents* listener : listeners_) moment(*listener);
+  }
   void generate(RandomSource& random);
   void refuse(int r, int c, Refusal why);
-  void ask(const Question& question, const std::string& caption);
+  void ask(const Question& question);
   void askOperation(int r, int c, std::int32_t a, std::int32_t b);
   void askRunningValue(int r, int c, int k);
   void askTotal(int tag);
@@ -66,12 +76,12 @@ class StepEngine {
   void reduceFirstRow();
   void reduceRow();
   void greyOut(int r, int fromColumn, int toColumn);
-  const std::string& caption(int r, int c) const { return board_.cell(r, c).caption; }
+  void writeNumber(int r, int c, std::int32_t value, CellKind kind);
 
   ExerciseState& s_;
   Board& board_;
-  WindowPort& window_;
   MessageFn internalFault_;
+  std::vector<ExerciseEvents*> listeners_;
   Phase phase_ = Phase::ChoosingLevel;
 };
 

@@ -8,7 +8,7 @@
 
 Usage: one_step_test.py xcb|wayland QUORVI LOG WORK WIDTHxHEIGHT [KEYS]. The
 display server and a private session bus with the accessibility bus are
-already up (x_server: grey_text_test.sh; wayland: Weston, with the
+already up (X: one_step_x_test.sh; wayland: Weston, with the
 weston_keys module that types whatever is written into the FIFO KEYS, from
 wayland_test.sh).
 
@@ -29,21 +29,21 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_board import (KEYSYMS, TIMEOUT, application, cells, fail, first_step,  # noqa: E402
-                         focused_place, pump, showing, wait_for)
+from atspi_board import (TIMEOUT, answer_box, enabled, fail, focused_place, pump, send_key,  # noqa: E402
+                         shown_row, showing, start_program, stop_program, wait_for, wait_for_application,
+                         wait_for_board)
+from expression import first_step  # noqa: E402
 
-# Linux key codes (linux/input-event-codes.h) for Weston; keysyms (KEYSYMS) for X.
+# Linux key codes (linux/input-event-codes.h) for Weston; on X, send_key's keysyms.
 KEY_CODES = {"Return": 28, "Right": 106, **{str(d): (11 if d == 0 else d + 1) for d in range(10)}}
 TEAL = "0,128,128"
 CREAM = (255, 251, 240)
 
 
 def row(board, r):
-    return [node.name for (rr, c), node in sorted(board.items()) if rr == r and showing(node)]
+    return [node.name for _, node in shown_row(board, r)]
 
 
 class WestonKeyboard:
@@ -58,8 +58,7 @@ class WestonKeyboard:
 class XKeyboard:
     @staticmethod
     def press(name):
-        pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
-        pump(0.1)
+        send_key(name)
 
 
 def pixel(shot, x, y):
@@ -163,28 +162,21 @@ def main():
     program_path, log_path, work, size = sys.argv[2:6]
     width, height = map(int, size.split("x"))
     keyboard = WestonKeyboard(sys.argv[6]) if PLATFORM == "wayland" else XKeyboard()
-    environment = dict(os.environ, QT_QPA_PLATFORM=PLATFORM, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_ACCESSIBILITY="1")
+    environment = dict(os.environ)
     if PLATFORM == "wayland":
         environment.pop("DISPLAY", None)
-    with open(log_path, "wb") as log:
-        program = subprocess.Popen([program_path], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+    program = start_program(program_path, log_path, PLATFORM, environment)
     try:
         play(program, keyboard, work, width, height)
     finally:
-        program.terminate()
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
+        stop_program(program)
 
 
 def play(program, keyboard, work, width, height):
-    app = wait_for('the application "Quorvi" on the accessibility bus', application, program)
+    app = wait_for_application(program)
     check_maximized(work, width, height, program)
 
-    board = wait_for("the cells", lambda: (lambda b: b if len(b) == 165 else None)(cells(app)), program)
+    board = wait_for_board(app, program)
     keyboard.press("Return")  # the level shown selected, "2"
     captions = wait_for("row 1 on screen", lambda: (lambda r: r if len(r) >= 24 else None)(row(board, 1)), program)
     print("row 1: " + " ".join(captions))
@@ -194,15 +186,15 @@ def play(program, keyboard, work, width, height):
         keyboard.press("Right")
     wait_for("the frame on column %d" % column, lambda: focused_place(app) == "riga 1, colonna %d" % column, program)
     keyboard.press("Return")
-    answer_box = pyatspi.findDescendant(app, lambda n: n.name == "risposta")
-    wait_for("the question panel", lambda: showing(answer_box), program)
+    answer = answer_box(app)
+    wait_for("the question panel", lambda: showing(answer), program)
     for digit in str(result):
         keyboard.press(digit)
-    wait_for("the answer typed", lambda: answer_box.queryText().getText(0, -1) == str(result), program)
+    wait_for("the answer typed", lambda: answer.queryText().getText(0, -1) == str(result), program)
     keyboard.press("Return")
-    wait_for("the question closed", lambda: not showing(answer_box), program)
+    wait_for("the question closed", lambda: not showing(answer), program)
     wait_for("%d in row 2" % result, lambda: str(result) in row(board, 2), program)
-    if board[(1, column)].getState().contains(pyatspi.STATE_ENABLED):
+    if enabled(board[(1, column)]):
         fail("the worked operation is still live")
     shot = os.path.join(work, "step.png")
     os.replace(screenshot(work), shot)

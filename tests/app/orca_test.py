@@ -20,14 +20,12 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_board  # noqa: E402
-from atspi_board import TIMEOUT, application, cells, fail, showing  # noqa: E402
-
-SIGNS = {"+": "più", "\u2212": "meno", "\u00d7": "per", "\u00f7": "diviso", "=": "uguale"}
+from atspi_board import (ANSWER_BOX, TIMEOUT, fail, focused, shown_row, start_program,  # noqa: E402
+                         stop_program, wait_for_application, wait_for_board)
+from expression import EQUALS, FIRST, OPERATORS, leading_value, operate, value, word  # noqa: E402
 
 
 def wait_for(what, probe):
@@ -78,21 +76,20 @@ def type_text(text):
 
 
 def row(board, r):
-    """The shown cells of row r up to its "=": [(column, name)]."""
+    """The shown cells of row r from column 1 on, up to its "=": [(column, name)]."""
     out = []
-    for c in sorted(c for (rr, c) in board if rr == r):
-        node = board[(r, c)]
-        if not showing(node):
+    for c, node in shown_row(board, r):
+        if c != len(out) + 1:
             break
         out.append((c, node.name))
-        if node.name == "=":
+        if node.name == EQUALS:
             break
     return out
 
 
 def focused_column(board, r):
     for (rr, c), node in board.items():
-        if rr == r and node.getState().contains(pyatspi.STATE_FOCUSED):
+        if rr == r and focused(node):
             return c
     return None
 
@@ -129,14 +126,11 @@ def frame_to(board, ears, r, column):
 
 
 def words(entries):
-    return " ".join(SIGNS.get(name, name) for _, name in entries)
+    return " ".join(word(name) for _, name in entries)
 
 
-def value(numbers, signs):
-    total = numbers[0]
-    for sign, n in zip(signs, numbers[1:]):
-        total = total + n if sign == "+" else total - n
-    return total
+def captions(entries):
+    return [name for _, name in entries]
 
 
 def spoken(text):
@@ -160,7 +154,7 @@ class Player:
 
     def expect_row(self, r):
         """6. A right answer opened row r: its number and whole expression."""
-        new = wait_for("row %d on the board" % r, lambda: (lambda e: e if e and e[-1][1] == "=" else None)(row(self.board, r)))
+        new = wait_for("row %d on the board" % r, lambda: (lambda e: e if e and e[-1][1] == EQUALS else None)(row(self.board, r)))
         # The frame enters the row's container, then the row is announced.
         self.ears.expect("6 new row", r"(?=.*Riga %d pannello)(?=.*Riga %d,\s+%s)" % (r, r, spoken(words(new))))
 
@@ -168,9 +162,9 @@ class Player:
         """Row 1's multiplications and divisions, with a refusal of each kind
         and one wrong answer; returns the row then current."""
         entries = row(self.board, 1)
-        names = [name for _, name in entries]
-        mul_div = [c for c, name in entries if name in ("\u00d7", "\u00f7")]
-        additive = [c for c, name in entries if name in ("+", "\u2212")]
+        names = captions(entries)
+        mul_div = [c for c, name in entries if name in FIRST]
+        additive = [c for c, name in entries if name in OPERATORS and name not in FIRST]
 
         # 5. A refused choice: a number, then (while x or : is left) + or -.
         self.choose("5 refused number", 1, 1, r"[Ss]cegli un'operazione")
@@ -178,9 +172,9 @@ class Player:
             self.choose("5 refused + or -", 1, additive[0], r"[Pp]rima le moltiplicazioni e le divisioni")
         for i, c in enumerate(mul_div):
             a, sign, b = int(names[c - 2]), names[c - 1], int(names[c])
-            result = a * b if sign == "\u00d7" else a // b
+            result = operate(a, sign, b)
             # 3. The question, in words, as the answer box takes the focus.
-            self.choose("3 question", 1, c, r"risposta.*" + spoken("%d %s %d uguale" % (a, SIGNS[sign], b)))
+            self.choose("3 question", 1, c, ANSWER_BOX + ".*" + spoken("%d %s %d uguale" % (a, word(sign), b)))
             if i == 0:
                 # 4. A wrong answer.
                 self.answer(result + 1)
@@ -196,24 +190,25 @@ class Player:
         r = self.work_row_one()
         while True:
             entries = row(self.board, r)
+            names = captions(entries)
             numbers = [int(name) for c, name in entries if c % 2 == 1]
-            signs = [name for c, name in entries if c % 2 == 0 and name != "="]
+            signs = [name for c, name in entries if c % 2 == 0 and name != EQUALS]
             if len(signs) == 1 or r >= 3:
                 # The row's last operator: its running value ends the exercise.
                 k = len(signs)
                 if k == 1:
-                    question = "%d %s %d uguale" % (numbers[0], SIGNS[signs[0]], numbers[1])
+                    question = "%d %s %d uguale" % (numbers[0], word(signs[0]), numbers[1])
                 else:
-                    question = "dall'inizio %s %d uguale" % (SIGNS[signs[-1]], numbers[-1])
-                self.choose("3 question", r, 2 * k, r"risposta.*" + spoken(question))
-                result = value(numbers, signs)
+                    question = "dall'inizio %s %d uguale" % (word(signs[-1]), numbers[-1])
+                self.choose("3 question", r, 2 * k, ANSWER_BOX + ".*" + spoken(question))
+                result = leading_value(names, k)
                 # 7. The end: the result and "continua".
                 self.answer(result)
                 self.ears.expect("7 finished", r"risultato è %d\b.*continua" % result)
                 return result
-            question = "%d %s %d uguale" % (numbers[0], SIGNS[signs[0]], numbers[1])
-            self.choose("3 question", r, 2, r"risposta.*" + spoken(question))
-            self.answer(value(numbers[:2], signs[:1]))
+            question = "%d %s %d uguale" % (numbers[0], word(signs[0]), numbers[1])
+            self.choose("3 question", r, 2, ANSWER_BOX + ".*" + spoken(question))
+            self.answer(leading_value(names, 1))
             r += 1
             self.expect_row(r)
 
@@ -221,23 +216,20 @@ class Player:
 def main():
     program, work, orca_pid = sys.argv[1], sys.argv[2], int(sys.argv[3])
     ears = Ears(os.path.join(work, "spoken.txt"))
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     ears.listen()
-    with open(os.path.join(work, "program.log"), "wb") as log:
-        quorvi = subprocess.Popen([program], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+    quorvi = start_program(program, os.path.join(work, "program.log"))
     try:
         play(quorvi, ears)
     finally:
-        quorvi.terminate()
-        quorvi.wait(10)
+        stop_program(quorvi)
     check_orca_log(work, orca_pid, ears)
 
 
 def play(quorvi, ears):
     # 1. The start: the level choice with how to play from the keyboard.
     ears.expect("1 start", r"Grado di difficoltà.*2.*pulsante radio.*[Ss]cegli il grado di difficoltà.*frecce", timeout=40)
-    app = wait_for('the application "Quorvi"', application)
-    board = wait_for("165 cells", lambda: (lambda b: b if len(b) == 165 else None)(cells(app)))
+    app = wait_for_application(interval=0.05)
+    board = wait_for_board(app, interval=0.05)
     ears.listen()
     key("Return")
     first = wait_for("row 1 on the board", lambda: (lambda e: e if len(e) == 24 else None)(row(board, 1)))
@@ -247,13 +239,17 @@ def play(quorvi, ears):
     ears.listen()
     key("Right")
     sign = first[1][1]
-    ears.expect("2 cell", r"%s pulsante.*riga 1, colonna 2" % SIGNS[sign], orca=r"%s pulsante.*riga 1, colonna 2" % re.escape(sign))
+    ears.expect("2 cell", r"%s pulsante.*riga 1, colonna 2" % word(sign), orca=r"%s pulsante.*riga 1, colonna 2" % re.escape(sign))
     ears.listen()
     key("Left")
     ears.expect("2 cell", r"%s pulsante.*riga 1, colonna 1" % first[0][1])
 
     player = Player(board, ears)
-    player.play()
+    result = player.play()
+    # Worked row by row, the exercise must come to the value of the
+    # expression it started with.
+    if result != value(captions(first)):
+        fail("the exercise ended at %d, but %s comes to %d" % (result, " ".join(captions(first)), value(captions(first))))
     # 7. "continua" has the focus: Enter starts the next exercise, row 1 heard.
     ears.listen()
     key("Return")

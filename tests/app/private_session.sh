@@ -11,7 +11,7 @@
 #   source "$here/private_session.sh"
 #   on_private_bus "$0" "$@"
 #   new_session_work
-#   start_x_session
+#   start_x_session            # or, on another display server, start_accessibility
 
 # shellcheck source-path=SCRIPTDIR source=private_x_server.sh
 source "$(dirname "${BASH_SOURCE[0]}")/private_x_server.sh"
@@ -101,14 +101,26 @@ start_accessibility_bus() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 
-# start_x_session [NAME...]: the private X server (1366 x 768), and the
-# accessibility bus on the session bus; the services started by activation
-# (the bus, its registry, which sends keys through XTest) see this server,
-# the runtime dir and the variables named.
-# shellcheck disable=SC2120 # the names are optional
-start_x_session() {
-  start_private_x_server "$work"
+# start_accessibility NAME...: the accessibility bus on the session bus, once
+# the display server runs; the services started by activation (the bus, its
+# registry, which sends keys through XTest on X) see the runtime dir and the
+# variables named, the display among them.
+start_accessibility() {
   echo "session bus $DBUS_SESSION_BUS_ADDRESS"
-  pass_to_session_bus DISPLAY XDG_RUNTIME_DIR "$@" || fail "cannot pass the display to the session bus"
+  pass_to_session_bus XDG_RUNTIME_DIR "$@" || fail "cannot pass $* to the session bus"
   start_accessibility_bus || fail "the accessibility bus did not start"
+}
+
+# start_x_session [WIDTHxHEIGHT] [NAME...]: the private X server (1366 x 768
+# unless told), and the accessibility bus on it (start_accessibility, with
+# DISPLAY and the variables named).
+# shellcheck disable=SC2120 # the size and the names are optional
+start_x_session() {
+  local size=1366x768
+  if [[ ${1:-} =~ ^[0-9]+x[0-9]+$ ]]; then
+    size=$1
+    shift
+  fi
+  start_private_x_server "$work" "$size"
+  start_accessibility DISPLAY "$@"
 }

@@ -20,31 +20,23 @@ and focus moves announced as events.
 """
 import os
 import re
-import subprocess
 import sys
 
 import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_board import (KEYSYMS, PLACE, application, cells, fail, first_step,  # noqa: E402
-                         focused_place, pump, showing, wait_for)
-
-# Operators read as their mathematical signs: "-" is U+2212, "x" is "×",
-# ":" is "÷".
-OPERATORS = {"+", "\u2212", "\u00d7", "\u00f7"}
-CAPTION = {"+": "+", "\u2212": "-", "\u00d7": "x", "\u00f7": ":"}
+from atspi_board import (ANSWER_BOX, PLACE, answer_box, enabled, fail, focused_place, pump,  # noqa: E402
+                         send_key, shown_row, showing, start_program, stop_program, wait_for,
+                         wait_for_application, wait_for_board)
+from expression import EQUALS, OPERATORS, first_step  # noqa: E402
 
 events = []
 
 
-def enabled(node):
-    return node.getState().contains(pyatspi.STATE_ENABLED)
-
-
 def row(board, r):
     """The shown cells of row r as [(column, caption, node)], left to right."""
-    return sorted((c, node.name, node) for (rr, c), node in board.items() if rr == r and showing(node))
+    return [(c, node.name, node) for c, node in shown_row(board, r)]
 
 
 def press_button(app, name):
@@ -60,8 +52,7 @@ def press_button(app, name):
 
 
 def key(name):
-    pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
-    pump(0.05)
+    send_key(name, settle=0.05)
 
 
 def record(event):
@@ -75,10 +66,12 @@ def check_row_one(entries):
     captions = [name for _, name, _ in entries]
     for c, caption in enumerate(captions, start=1):
         if c == 24:
-            ok = caption == "="
+            ok = caption == EQUALS
         elif c % 2:
             ok = re.fullmatch(r"[0-9]+", caption or "") is not None
         else:
+            # Operators read as their mathematical signs: "-" is U+2212,
+            # "x" is "×", ":" is "÷".
             ok = caption in OPERATORS
         if not ok:
             fail("row 1, column %d reads %r: not an expression: %s" % (c, caption, " ".join(captions)))
@@ -89,23 +82,20 @@ def main():
     for kind in ("object:property-change:accessible-name", "object:state-changed:focused"):
         pyatspi.Registry.registerEventListener(record, kind)
     pump(0.2)
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    with open(sys.argv[2], "wb") as log:
-        program = subprocess.Popen([sys.argv[1]], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+    program = start_program(sys.argv[1], sys.argv[2])
     try:
         read(program)
     finally:
-        program.terminate()
-        program.wait(10)
+        stop_program(program)
 
 
 def read(program):
-    app = wait_for('the application "Quorvi"', application)
+    app = wait_for_application()
     print("found application %r" % app.name)
-    board = wait_for("165 cells", lambda: (lambda b: b if len(b) == 165 else None)(cells(app)))
-    answer_box = pyatspi.findDescendant(app, lambda n: n.name == "risposta")
-    if answer_box is None or answer_box.getRole() != pyatspi.ROLE_TEXT:
-        fail('no text box named "risposta"')
+    board = wait_for_board(app)
+    answer = answer_box(app)
+    if answer is None or answer.getRole() != pyatspi.ROLE_TEXT:
+        fail('no text box named "%s"' % ANSWER_BOX)
     if pyatspi.findDescendant(app, lambda n: n.name == "NO!") is None:
         fail('no "NO!" panel')
     for label in ("Dopo aver scelto il grado di difficoltà...", "Clicca col mouse sull'operazione da eseguire"):
@@ -128,16 +118,16 @@ def read(program):
         key("Right")
     wait_for("the focus on column %d" % column, lambda: focused_place(app) == "riga 1, colonna %d" % column)
     key("Return")
-    wait_for("the answer box shown", lambda: showing(answer_box))
+    wait_for("the answer box shown", lambda: showing(answer))
     # The question panel shows the captions' own characters.
-    question = "%s %s %s =" % (captions[column - 2], CAPTION[captions[column - 1]], captions[column])
+    question = "%s %s %s =" % (captions[column - 2], OPERATORS[captions[column - 1]].caption, captions[column])
     if pyatspi.findDescendant(app, lambda n: n.name == question and showing(n)) is None:
         fail("the question %r is not read" % question)
     for digit in str(result):
         key(digit)
-    wait_for("the answer typed", lambda: answer_box.queryText().getText(0, -1) == str(result))
+    wait_for("the answer typed", lambda: answer.queryText().getText(0, -1) == str(result))
     key("Return")
-    wait_for("the question closed", lambda: not showing(answer_box))
+    wait_for("the question closed", lambda: not showing(answer))
     print("worked %s %d" % (question, result))
 
     worked = board[(1, column)]

@@ -6,15 +6,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "accessibility.h"
+#include "accessibility/accessibility.h"
+#include "accessibility/announcer.h"
+#include "accessibility/exercise_speech.h"
 #include "window_fixture.h"
 
 namespace quorvi::testing {
 namespace {
-
-// Level "1": 17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 = 37.
-const std::vector<std::int32_t> kWorkedExample =
-    draws({0, 2, 1, 3, 0, 1, 2, 0, 0, 1, 0}, {2, 2, 3, 3, 2, 1, 1, 2, 3, 4, 10, 2});
 
 QAccessibleInterface* reader(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
@@ -72,7 +70,7 @@ class TestAccessibility : public QObject {
   // Numbers by their caption, operators by their signs, all with their place,
   // in a role whose description a screen reader speaks.
   void cellsReadByValueSignAndPlace() {
-    gui.open(kWorkedExample);
+    gui.open(kReductionExample);
     startLevelOne();
     const QStringList expected{"17", "+", "3", "\u00d7", "4",  "\u2212", "20", "\u00f7",
                                "5",  "+", "6", "\u2212", "2",  "\u00d7", "3",  "+",
@@ -93,7 +91,7 @@ class TestAccessibility : public QObject {
   // Each row is a container named after it, holding its cells in order, so a
   // focus that moves into another row says which one.
   void cellsAreGroupedInRowsNamedAfterThem() {
-    gui.open(kWorkedExample);
+    gui.open(kReductionExample);
     startLevelOne();
     QAccessibleInterface* area = reader(gui.control("clientArea"));
     for (int r : {1, 2, 11}) {
@@ -127,7 +125,7 @@ class TestAccessibility : public QObject {
   }
 
   void spokenRowReadsTheBoardUpToItsEquals() {
-    Tquorvi1f& w = gui.open(kWorkedExample);
+    Tquorvi1f& w = gui.open(kReductionExample);
     QCOMPARE(spokenRow(w.board(), 1), QString());
     startLevelOne();
     QCOMPARE(spokenRow(w.board(), 1),
@@ -148,8 +146,8 @@ class TestAccessibility : public QObject {
   // The moments of one exercise, in the order they happen, from the keyboard
   // and the mouse; the question goes into the answer box before it has the focus.
   void momentsAreAnnouncedInOrder() {
-    std::vector<std::int32_t> twice = kWorkedExample;
-    twice.insert(twice.end(), kWorkedExample.begin(), kWorkedExample.end());
+    std::vector<std::int32_t> twice = kReductionExample;
+    twice.insert(twice.end(), kReductionExample.begin(), kReductionExample.end());
     gui.open(twice);
     QSignalSpy said(announcer(), &Announcer::announced);
     QString descriptionAtFocus;
@@ -198,7 +196,7 @@ class TestAccessibility : public QObject {
   // A question asked while the box has the focus already is announced: Orca
   // does not speak the changed description of a focused Qt box.
   void questionReplacedWhileTheBoxHasTheFocusIsAnnounced() {
-    gui.open(kWorkedExample);
+    gui.open(kReductionExample);
     QSignalSpy said(announcer(), &Announcer::announced);
     startLevelOne();
     gui.click(gui.cell(1, 4));
@@ -213,7 +211,7 @@ class TestAccessibility : public QObject {
   // inside a status bar, so it is said without the word "notifica". Nothing
   // of it is drawn.
   void announcementIsANotificationThatBecomesShown() {
-    gui.open(kWorkedExample);
+    gui.open(kReductionExample);
     Announcer* bar = announcer();
     QVERIFY(bar->size().isEmpty());
     QCOMPARE(bar->focusPolicy(), Qt::NoFocus);

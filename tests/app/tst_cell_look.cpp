@@ -11,10 +11,6 @@
 namespace quorvi::testing {
 namespace {
 
-// Level "2": 7 x 1 + 10 + 10 + ... + 10; its first question is 7 x 1 = 7.
-const std::vector<std::int32_t> kSevenTimesOne =
-    draws({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-
 // Relative luminance and contrast ratio as the usual accessibility guidelines
 // define them for sRGB.
 double luminance(const QColor& colour) {

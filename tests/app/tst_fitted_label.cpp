@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-#include "fitted_label.h"
+#include "controls/fitted_label.h"
 
 namespace quorvi::testing {
 

@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QtTest>
 
-#include "no_picture.h"
+#include "controls/no_picture.h"
 
 namespace quorvi::testing {
 

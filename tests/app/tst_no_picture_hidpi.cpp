@@ -5,15 +5,11 @@
 #include <QSet>
 #include <QtTest>
 
-#include "no_picture.h"
+#include "controls/no_picture.h"
 #include "window_fixture.h"
 
 namespace quorvi::testing {
 namespace {
-
-// Level "2": 7 x 1 + 10 + ...; its first question is 7 x 1 = 7.
-const std::vector<std::int32_t> kSevenTimesOne =
-    draws({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 
 bool isRedOrPink(QRgb colour) {
   return qRed(colour) == 255 && qGreen(colour) == qBlue(colour) && qGreen(colour) < 255;

@@ -19,14 +19,6 @@
 namespace quorvi::testing {
 namespace {
 
-// Level "2": 7 x 1 + 10 + 10 + ... + 10 = 107; its first question is 7 x 1 = 7.
-const std::vector<std::int32_t> kSevenTimesOne =
-    draws({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-
-// Level "1": 17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 = 37.
-const std::vector<std::int32_t> kWorkedExample =
-    draws({0, 2, 1, 3, 0, 1, 2, 0, 0, 1, 0}, {2, 2, 3, 3, 2, 1, 1, 2, 3, 4, 10, 2});
-
 std::vector<std::int32_t> operator+(std::vector<std::int32_t> first,
                                     const std::vector<std::int32_t>& second) {
   first.insert(first.end(), second.begin(), second.end());
@@ -341,7 +333,7 @@ class TestQuorvi1 : public QObject {
   }
 
   void cellsReportPressAndReleaseOfAnyButton() {
-    gui.open(kWorkedExample);
+    gui.open(kReductionExample);
     chooseLevel(0);
     QCOMPARE(gui.rowText(1), QStringLiteral("17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 ="));
 
@@ -379,6 +371,42 @@ class TestQuorvi1 : public QObject {
     QCOMPARE(gui.background(times), toQColor(clCream));
   }
 
+  void releaseOverAnotherCellRestoresThePressedOne_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("pressed");  // column in row 1
+    QTest::addColumn<QColor>("held");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("left, accepted") << Qt::LeftButton << 4 << toQColor(clLime) << QStringLiteral("3 x 4 =");
+    QTest::newRow("right, accepted") << Qt::RightButton << 4 << toQColor(clLime) << QStringLiteral("3 x 4 =");
+    QTest::newRow("middle, accepted")
+        << Qt::MiddleButton << 4 << toQColor(clLime) << QStringLiteral("3 x 4 =");
+    QTest::newRow("left, refused") << Qt::LeftButton << 2 << toQColor(clRed) << QString();
+    QTest::newRow("right, refused") << Qt::RightButton << 2 << toQColor(clRed) << QString();
+    QTest::newRow("middle, refused") << Qt::MiddleButton << 2 << toQColor(clRed) << QString();
+  }
+
+  // Any button, released over another live cell of the row: the pressed cell
+  // gets its release and turns money green; the cell under the pointer is
+  // left alone, as is the question the press opened.
+  void releaseOverAnotherCellRestoresThePressedOne() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, pressed);
+    QFETCH(QColor, held);
+    QFETCH(QString, question);
+    Tquorvi1f& w = gui.open(kReductionExample);
+    chooseLevel(0);
+    CellLabel* cell = gui.cell(1, pressed);
+    CellLabel* under = gui.cell(1, 8);  // the ":" of 20 : 5, live
+    QTest::mousePress(w.windowHandle(), button, {}, cell->mapTo(&w, cell->rect().center()));
+    QCOMPARE(gui.background(cell), held);
+    QTest::mouseMove(w.windowHandle(), under->mapTo(&w, under->rect().center()));
+    QTest::mouseRelease(w.windowHandle(), button, {}, under->mapTo(&w, under->rect().center()));
+    QCOMPARE(gui.background(cell), toQColor(clMoneyGreen));
+    QCOMPARE(gui.background(under), toQColor(clMoneyGreen));
+    QCOMPARE(gui.label1(), question);
+    QCOMPARE(w.state().clickedColumn, question.isEmpty() ? 0 : pressed);
+  }
+
   void continuaStartsANewExerciseAtTheSameLevel() {
     Tquorvi1f& w = gui.open(allPlus(0) + allPlus(9));
     chooseLevel(2);
@@ -403,7 +431,7 @@ class TestQuorvi1 : public QObject {
   }
 
   void wholeExercisePlayedWithMouseAndKeyboard() {
-    gui.open(kWorkedExample + allPlus(3));
+    gui.open(kReductionExample + allPlus(3));
     chooseLevel(0);
     struct Step {
       int r, c;
@@ -502,7 +530,7 @@ class TestQuorvi1 : public QObject {
 
   void keysLeaveTheBoardAloneWhileAQuestionIsOpen() {
     // Level "1": 17 + 3 x 4 - 20 : 5 + ...; the x is in column 4.
-    gui.open(kWorkedExample);
+    gui.open(kReductionExample);
     QTest::keyClick(gui.level(1), Qt::Key_Left);  // moves the choice to "1"
     QCOMPARE(gui.control<RadioGroup>("livello")->itemIndex(), 0);
     gui.pressEnter();
@@ -551,7 +579,7 @@ class TestQuorvi1 : public QObject {
       return shown ? shown->text(text) : QStringLiteral("(none)");
     };
 
-    gui.open(kWorkedExample);
+    gui.open(kReductionExample);
     QCOMPARE(read(gui.control("Label3"), QAccessible::Name),
              QStringLiteral("Dopo aver scelto il grado di difficoltà..."));
     QCOMPARE(read(gui.control("BitBtn2"), QAccessible::Name), QStringLiteral("OK"));

@@ -25,8 +25,8 @@
 #include <cmath>
 
 #include "finger.h"
-#include "scaling.h"
 #include "touch/number_pad.h"
+#include "window/scaling.h"
 #include "window_fixture.h"
 
 namespace quorvi::testing {
@@ -34,10 +34,6 @@ namespace {
 
 constexpr QSize kDesignClient{680, 442};
 constexpr int kDesignHeight = 500;
-
-// Level "2": 7 x 1 + 10 + 10 + ... + 10; its first question is 7 x 1 = 7.
-const std::vector<std::int32_t> kSevenTimesOne =
-    draws({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 
 bool fits(const QSize& layout, const QSize& room) {
   return layout.width() <= room.width() && layout.height() <= room.height();

@@ -23,12 +23,7 @@ namespace quorvi::testing {
 namespace {
 
 // Level "1": 17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 = 37.
-const std::vector<std::int32_t> kWorkedExample =
-    draws({0, 2, 1, 3, 0, 1, 2, 0, 0, 1, 0}, {2, 2, 3, 3, 2, 1, 1, 2, 3, 4, 10, 2});
-
-// Level "2": 7 x 1 + 10 + 10 + ... + 10 = 107; its first question is 7 x 1 = 7.
-const std::vector<std::int32_t> kSevenTimesOne =
-    draws({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+const std::vector<std::int32_t>& kWorkedExample = kReductionExample;
 
 std::vector<std::int32_t> operator+(std::vector<std::int32_t> first,
                                     const std::vector<std::int32_t>& second) {

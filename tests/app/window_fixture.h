@@ -14,27 +14,21 @@
 #include <memory>
 #include <vector>
 
-#include "cell_label.h"
-#include "message_box.h"
-#include "qt_colour.h"
-#include "quorvi1.h"
-#include "radio_group.h"
+#include "board_view/cell_label.h"
+#include "controls/qt_colour.h"
+#include "controls/radio_group.h"
+#include "support/examples.h"
 #include "support/scripted_random.h"
+#include "window/message_box.h"
+#include "window/quorvi1.h"
 
 namespace quorvi::testing {
-
-// Draws for generateExpression: operators first, then the numbers.
-inline std::vector<std::int32_t> draws(std::vector<std::int32_t> operators,
-                                       const std::vector<std::int32_t>& numbers) {
-  operators.insert(operators.end(), numbers.begin(), numbers.end());
-  return operators;
-}
 
 // Every operator "+", every draw of a number 0 but the first one.
 inline std::vector<std::int32_t> allPlus(std::int32_t firstDraw) {
   std::vector<std::int32_t> numbers(12, 0);
   numbers[0] = firstDraw;
-  return draws(std::vector<std::int32_t>(11, 0), numbers);
+  return drawsFor(std::vector<std::int32_t>(11, 0), numbers);
 }
 
 // The six lines of the "Informazioni" message, each as the child reads it.

@@ -4,11 +4,13 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Starts the real program on a private X server and checks, from screenshots
-# and the window's geometry:
-#   - the maximized window takes the room it is given and scales the layout by
-#     M = min(screen height, 500 * Wc / 680, 500 * Hc / 442), Wc x Hc the client
-#     area below the menu bar: the start panel is where that M puts it;
+# Starts the real program on a private X server, in a private D-Bus session
+# with the accessibility bus, and checks, from screenshots, the window's
+# geometry and what the program tells a screen reader:
+#   - the maximized window takes the room it is given, and the layout it
+#     tells (start_panel.py) is scaled to fit the client area below the menu
+#     bar as measured here; the sky-blue start panel on the screen is where
+#     the program says it is;
 #   - nothing but teal and the start panel in the client area: no scroll bar;
 #   - the information message shows its six lines, one to a line, on screen;
 #   - when it closes the window has the keyboard again: Enter starts a game.
@@ -29,30 +31,19 @@ panel=${4:-0}
 strut_dock=${5:-}
 screen_width=${size%x*}
 screen_height=${size#*x}
+here=$(cd "$(dirname "$0")" && pwd)
 
-# shellcheck source-path=SCRIPTDIR source=private_x_server.sh
-source "$(dirname "$0")/private_x_server.sh"
-work=$(mktemp -d)
-xvfb_pid="" wm_pid="" dock_pid="" app_pid=""
-finish() {
-  set +e
-  stop_processes "$app_pid" "$dock_pid" "$wm_pid" "$xvfb_pid"
-  rm -rf "$work"
-}
-trap finish EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-start_private_x_server "$work" "$size"
-xvfb_pid=$x_server_pid
+# shellcheck source-path=SCRIPTDIR source=private_session.sh
+source "$here/private_session.sh"
+on_private_bus "$0" "$@"
+new_session_work
+start_x_session "$size"
 
 if ((panel > 0)); then
   # The panel first: openbox takes over the windows already there as it
   # starts, so its strut cannot slip past it.
   "$strut_dock" "$panel" >"$work/dock.log" 2>&1 &
-  dock_pid=$!
+  session_process $!
   for _ in $(seq 100); do
     grep -q ready "$work/dock.log" && break
     sleep 0.1
@@ -60,7 +51,7 @@ if ((panel > 0)); then
   grep -q ready "$work/dock.log" || fail "the panel did not start: $(cat "$work/dock.log")"
   # A home of its own: openbox reads and writes its settings there.
   HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
+  session_process $!
   # The work area shrinks once openbox runs and has taken the panel's strut.
   for _ in $(seq 150); do
     [[ $(xprop -root _NET_WORKAREA 2>/dev/null) == *"= 0, $panel, $screen_width, $((screen_height - panel))"* ]] && break
@@ -70,8 +61,9 @@ if ((panel > 0)); then
     fail "no room reserved for the panel: $(xprop -root _NET_WORKAREA 2>&1) $(cat "$work/openbox.log")"
 fi
 
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
+session_process "$app_pid"
 
 # One colour as "r,g,b" at x,y of a screenshot.
 pixel() {
@@ -86,7 +78,6 @@ geometry() {
                            /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
 }
 visible_windows() { xdotool search --onlyvisible --name '^Quorvi$' 2>/dev/null || true; }
-nearest() { echo $(((2 * $1 * $2 + 500) / 1000)); }  # nearest($1 * M / 500), M = $2
 
 # The window, and a teal far corner once it has its maximized size.
 shot=$prefix-start.png
@@ -126,15 +117,15 @@ if [[ -z $menu_bar ]] || ((menu_bar < 10 || menu_bar > 60)); then
   fail "no menu bar above a teal client area ($menu_bar)"
 fi
 client_width=$ww client_height=$((wh - menu_bar))
-m=$screen_height
-((500 * client_width / 680 < m)) && m=$((500 * client_width / 680))
-((500 * client_height / 442 < m)) && m=$((500 * client_height / 442))
-echo "client area ${client_width}x$client_height below a menu bar of $menu_bar: M = $m"
-
-# The start panel, 216,199 390 x 218 scaled by M, with a 1-pixel edge.
-left=$(nearest 216 "$m") top=$(nearest 199 "$m")
-width=$(($(nearest 606 "$m") - left)) height=$(($(nearest 417 "$m") - top))
 cx=$wx cy=$((wy + menu_bar))
+echo "client area ${client_width}x$client_height below a menu bar of $menu_bar"
+
+# The start panel where the program says it put it, with a 1-pixel edge;
+# left and top from the client area's corner.
+placed=$(timeout 30 /usr/bin/python3 "$here/start_panel.py" "$cx" "$cy" "$client_width" "$client_height" \
+  "$screen_height" </dev/null) || fail "the layout the program tells is wrong"
+read -r left top width height m <<<"$placed"
+echo "start panel ${width}x$height at $left,$top in the client area: M = $m"
 box=$(convert "$shot" -fill black +opaque "rgb($sky_blue)" -fill white -opaque "rgb($sky_blue)" -format "%@" info:)
 echo "sky-blue area: $box; expected $((width - 2))x$((height - 2))+$((cx + left + 1))+$((cy + top + 1))"
 [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no sky-blue start panel"

@@ -26,7 +26,11 @@ struct ExerciseHarness {
   FakeWindow window;
   std::vector<std::string> messages;
   MessageFn showMessage = [this](const std::string& m) { messages.push_back(m); };
-  StepEngine engine{state, board, window, showMessage};
+  StepEngine engine{state, board, showMessage};
+
+  ExerciseHarness() { engine.subscribe(window); }
+  ExerciseHarness(const ExerciseHarness&) = delete;
+  ExerciseHarness& operator=(const ExerciseHarness&) = delete;
 
   // The start panel's OK at level `level` (0, 1 or 2).
   void start(int level, RandomSource& random);

@@ -9,28 +9,44 @@
 #include <string>
 #include <vector>
 
-#include "steps/window_port.h"
+#include "steps/exercise_events.h"
 
 namespace quorvi::testing {
 
-// One moment the engine told the window of, with its data.
+// One moment the engine told its listeners of, with its data.
 struct Moment {
-  enum class Kind : std::uint8_t { Started, Asked, Wrong, Refused, RowStarted, Finished };
+  enum class Kind : std::uint8_t {
+    Started,
+    Asked,
+    Wrong,
+    Right,
+    Discarded,
+    NotANumber,
+    Refused,
+    Released,
+    RowStarted,
+    Awaited,
+    Finished,
+  };
   Kind kind = Kind::Started;
   Question question{};      // Asked
   Refusal why{};            // Refused
   std::int32_t number = 0;  // RowStarted: the row; Finished: the result
+  int r = 0;                // Refused, Released: the cell
+  int c = 0;
+  std::string typed;  // NotANumber
 };
 
 // "started", "asked 20 : 5", "asked ... - 3", "asked totale", "wrong",
-// "refused x or : first", "refused a number", "row 3", "finished 37".
+// "right", "discarded", "not a number 4x", "refused x or : first",
+// "refused a number", "released", "row 3", "awaited", "finished 37".
 std::string describe(const Moment& moment);
 
-// The window as plain fields, with a log of the error boxes it was asked for
-// and of the moments of the exercise under way. Timer1 is modelled as the
-// real one behaves: enabling a running timer keeps its tick; tick() runs
-// Timer1Timer.
-class FakeWindow final : public WindowPort {
+// The window as plain fields, driven by the engine's moments the way the
+// real window reacts to them, with a log of the error boxes and of the
+// moments of the exercise under way. Timer1 is modelled as the real one
+// behaves: enabling a running timer keeps its tick; tick() runs Timer1Timer.
+class FakeWindow final : public ExerciseEvents {
  public:
   bool startPanel = true;
   bool continua = false;
@@ -38,7 +54,6 @@ class FakeWindow final : public WindowPort {
   std::string label1;
   std::string edit1;
   bool edit1Focused = false;
-  TColor panel2Colour = 0;
   bool panel2 = false;
   bool timer1 = true;  // running at start
   int timerStarts = 0;
@@ -46,35 +61,21 @@ class FakeWindow final : public WindowPort {
   // Since the current exercise started: a long run keeps one exercise's worth.
   std::vector<Moment> moments;
 
-  void hideStartPanel() override { startPanel = false; }
-  void showContinua() override { continua = true; }
-  void hideContinua() override { continua = false; }
-  void showCalc() override { calc = true; }
-  void hideCalc() override { calc = false; }
-  void setLabel1Caption(const std::string& caption) override { label1 = caption; }
-  void clearEdit1() override { edit1.clear(); }
-  void focusEdit1() override { edit1Focused = true; }
-  void setPanel2Color(TColor colour) override { panel2Colour = colour; }
-  void showPanel2() override { panel2 = true; }
-  void enableTimer1() override {
-    if (!timer1) ++timerStarts;
-    timer1 = true;
-  }
-  void showConversionError(const std::string& message) override { errors.push_back(message); }
-
   // Called at every moment as it happens, to look at the window, the board
   // and the state right then.
   std::function<void(const Moment&)> onMoment;
 
-  void exerciseStarted() override {
-    moments.clear();
-    told({Moment::Kind::Started});
-  }
-  void questionAsked(const Question& question) override { told({Moment::Kind::Asked, question}); }
-  void wrongAnswer() override { told({Moment::Kind::Wrong}); }
-  void choiceRefused(Refusal why) override { told({Moment::Kind::Refused, {}, why}); }
-  void rowStarted(int row) override { told({Moment::Kind::RowStarted, {}, {}, row}); }
-  void exerciseFinished(std::int32_t result) override { told({Moment::Kind::Finished, {}, {}, result}); }
+  void exerciseStarted() override;
+  void questionAsked(const Question& question) override;
+  void wrongAnswer() override;
+  void rightAnswer() override;
+  void answerDiscarded() override;
+  void answerNotANumber(const std::string& typed) override;
+  void choiceRefused(Refusal why, int r, int c) override;
+  void cellReleased(int r, int c) override;
+  void rowStarted(int row) override;
+  void choiceAwaited() override;
+  void exerciseFinished(std::int32_t result) override;
 
   void tick() {
     timer1 = false;
@@ -85,6 +86,10 @@ class FakeWindow final : public WindowPort {
   std::vector<std::string> momentTexts() const;
 
  private:
+  void enableTimer1() {
+    if (!timer1) ++timerStarts;
+    timer1 = true;
+  }
   void told(const Moment& moment) {
     moments.push_back(moment);
     if (onMoment) onMoment(moment);

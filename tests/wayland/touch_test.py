@@ -33,7 +33,8 @@ import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
-from atspi_board import application, cells, fail, pump, showing, wait_for  # noqa: E402
+from atspi_board import (CELLS, answer_box, cells, fail, pump, showing, start_program,  # noqa: E402
+                         stop_program, wait_for, wait_for_application)
 
 TEAL = (0, 128, 128)
 MONEY_GREEN = (192, 220, 192)
@@ -151,11 +152,11 @@ class Game:
         self.program = program
         self.touch = touch
         self.work = work
-        self.app = wait_for('the application "Quorvi" on the accessibility bus', application, program)
+        self.app = wait_for_application(program)
         self.frame = wait_for("the main window", lambda: next(
             (w for w in self.app if w is not None and w.getRole() == pyatspi.ROLE_FRAME and showing(w)), None), program)
-        self.board = wait_for("the cells", lambda: (lambda b: b if len(b) == 165 else None)(cells(self.app)), program)
-        self.answer_box = pyatspi.findDescendant(self.app, lambda n: n.name == "risposta")
+        self.board = wait_for("the cells", lambda: (lambda b: b if len(b) == CELLS else None)(cells(self.app)), program)
+        self.answer_box = answer_box(self.app)
         self.no_panel = pyatspi.findDescendant(self.app, lambda n: n.name == "NO!")
         self.pad_corner = None
 
@@ -309,21 +310,13 @@ def main():
     width, height = map(int, size.split("x"))
     # Without the toolkit's own window frame the window is just its content,
     # so a control's place in it is its place in the surface.
-    environment = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_ACCESSIBILITY="1", QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
+    environment = dict(os.environ, QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
     environment.pop("DISPLAY", None)
-    with open(log_path, "wb") as log:
-        program = subprocess.Popen([program_path], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+    program = start_program(program_path, log_path, "wayland", environment)
     try:
         play(program, TouchScreen(fifo, work, program.pid), work, width, height)
     finally:
-        program.terminate()
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
-
+        stop_program(program)
 
 if __name__ == "__main__":
     main()

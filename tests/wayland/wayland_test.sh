@@ -55,10 +55,8 @@ for _ in $(seq 100); do
 done
 [[ -S "$XDG_RUNTIME_DIR/$socket" ]] || fail "weston did not open its socket"
 export WAYLAND_DISPLAY=$socket
-echo "weston on $WAYLAND_DISPLAY, session bus $DBUS_SESSION_BUS_ADDRESS"
-
-pass_to_session_bus XDG_RUNTIME_DIR WAYLAND_DISPLAY || fail "cannot pass the runtime dir to the session bus"
-start_accessibility_bus || fail "the accessibility bus did not start"
+echo "weston on $WAYLAND_DISPLAY"
+start_accessibility WAYLAND_DISPLAY
 
 status=0
 if [[ "$mode" == touch ]]; then

@@ -11,17 +11,13 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "qt_colour.h"
-#include "scaling.h"
+#include "controls/qt_colour.h"
+#include "controls/qt_text.h"
+#include "model/texts.h"
+#include "window/scaling.h"
 
 namespace quorvi {
 namespace {
-
-// What the pad says, in the child's language.
-const QString kPadName = QStringLiteral("tastierino numerico");
-const QString kDeleteCaption = QStringLiteral("\u232b");
-const QString kDeleteName = QStringLiteral("cancella");
-const QString kOkCaption = QStringLiteral("OK");
 
 // Keys of 44 x 36 with 4 between them and round the edge, in three columns
 // as on a telephone: 1 2 3 on top, then 4 5 6, 7 8 9, and ⌫ 0 OK.
@@ -52,7 +48,7 @@ NumberPad::NumberPad(QLineEdit& answerBox, QAbstractButton& ok, const QFont& fon
                      QWidget* parent)
     : QFrame(parent), answerBox_(answerBox) {
   setObjectName(QStringLiteral("numberPad"));
-  setAccessibleName(kPadName);
+  setAccessibleName(qtText(texts::kNumberPadName));
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   QPalette look = palette();
@@ -68,12 +64,12 @@ NumberPad::NumberPad(QLineEdit& answerBox, QAbstractButton& ok, const QFont& fon
     connect(key, &PadKey::clicked, this,
             [this, digit] { type(static_cast<Qt::Key>(Qt::Key_0 + digit), QString::number(digit)); });
   }
-  PadKey* erase = addKey(kDeleteCaption, "numberPadDelete", 3, 0, m, d);
-  erase->setAccessibleName(kDeleteName);
+  PadKey* erase = addKey(qtText(texts::kDeleteKey), "numberPadDelete", 3, 0, m, d);
+  erase->setAccessibleName(qtText(texts::kDeleteKeyName));
   connect(erase, &PadKey::clicked, this, [this] { type(Qt::Key_Backspace, QString()); });
   PadKey* zero = addKey(QStringLiteral("0"), "numberPadKey0", 3, 1, m, d);
   connect(zero, &PadKey::clicked, this, [this] { type(Qt::Key_0, QStringLiteral("0")); });
-  PadKey* okKey = addKey(kOkCaption, "numberPadOk", 3, 2, m, d);
+  PadKey* okKey = addKey(qtText(texts::kOk), "numberPadOk", 3, 2, m, d);
   connect(okKey, &PadKey::clicked, &ok, &QAbstractButton::click);
 }
 

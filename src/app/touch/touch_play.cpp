@@ -43,7 +43,7 @@ bool TouchPlay::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void TouchPlay::questionAsked() {
+void TouchPlay::questionAsked(const Question& /*question*/) {
   if (!fingerDown_) return;
   if (!pad_) pad_ = hooks_.makePad();
   pad_->show();
@@ -51,7 +51,11 @@ void TouchPlay::questionAsked() {
   hooks_.keepInView(pad_);
 }
 
-void TouchPlay::questionClosed() {
+void TouchPlay::exerciseStarted() {
+  if (pad_) pad_->hide();
+}
+
+void TouchPlay::rightAnswer() {
   if (pad_) pad_->hide();
 }
 

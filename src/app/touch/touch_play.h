@@ -7,6 +7,8 @@
 #include <QObject>
 #include <functional>
 
+#include "steps/exercise_events.h"
+
 class QAbstractScrollArea;
 class QWindow;
 class QWidget;
@@ -28,8 +30,10 @@ class NumberPad;
 // while a finger is down was asked by touch.
 //
 // Nothing of the pad exists until the first question asked by touch: with
-// mouse and keyboard the window stays as it is.
-class TouchPlay final : public QObject {
+// mouse and keyboard the window stays as it is. A listener of the exercise,
+// after the window: the pad shows once the question panel does, and goes
+// when it goes.
+class TouchPlay final : public QObject, public ExerciseEvents {
  public:
   struct Hooks {
     // Builds the pad in the window, hidden; called once, at the first need.
@@ -45,9 +49,9 @@ class TouchPlay final : public QObject {
   // Watches the touches of this window (its handle exists once shown).
   void watch(QWindow* window);
 
-  // The question panel has been shown with a question, or has gone.
-  void questionAsked();
-  void questionClosed();
+  void exerciseStarted() override;
+  void questionAsked(const Question& question) override;
+  void rightAnswer() override;
 
   // Null until a question was first asked by touch.
   NumberPad* pad() const { return pad_; }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "quorvi1.h"
+#include "window/quorvi1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,21 +21,26 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "accessibility.h"
+#include "accessibility/accessibility.h"
+#include "accessibility/announcer.h"
+#include "accessibility/exercise_speech.h"
 #include "board/check.h"
-#include "cell_label.h"
-#include "check_mark.h"
-#include "clock_seed.h"
-#include "default_buttons.h"
-#include "fitted_label.h"
-#include "keyboard_play.h"
-#include "no_picture.h"
-#include "qt_colour.h"
-#include "radio_group.h"
-#include "scaling.h"
+#include "board_view/board_view.h"
+#include "board_view/cell_label.h"
+#include "controls/check_mark.h"
+#include "controls/fitted_label.h"
+#include "controls/no_picture.h"
+#include "controls/qt_colour.h"
+#include "controls/qt_text.h"
+#include "controls/radio_group.h"
+#include "keyboard/keyboard_play.h"
+#include "model/texts.h"
 #include "touch/number_pad.h"
 #include "touch/touch_play.h"
-#include "window_manager.h"
+#include "window/clock_seed.h"
+#include "window/default_buttons.h"
+#include "window/scaling.h"
+#include "window/window_manager.h"
 
 namespace quorvi {
 namespace {
@@ -71,31 +76,17 @@ QRect design(const char* name) {
   checkFailed("control name without a placement", __FILE__, __LINE__);
 }
 
-// What the window says, in the child's language.
-struct Texts {
-  QString caption = QStringLiteral("Quorvi");
-  QString ok = QStringLiteral("OK");
-  QString continua = QStringLiteral("continua");
-  QString edit1Name = QStringLiteral("risposta");  // what a screen reader calls the answer box
-  QString panel2Name = QStringLiteral("NO!");
-  QString label3 = QStringLiteral("Dopo aver scelto il grado di difficoltà...");
-  QString label2 = QStringLiteral("Clicca col mouse sull'operazione da eseguire");
-  QString livello = QStringLiteral("Grado di difficoltà");
-  QStringList levels{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-  QString menuItem = QStringLiteral("Informazioni");
-  QStringList information{
-      QStringLiteral("Programma in versione sperimentale. -  ver. 0.1"),
-      QStringLiteral("Nel primo rigo bisogna cliccare sul simbolo di una moltiplicazione o divisione"),
-      QStringLiteral(
-          "Poi si decide se eseguire la prima addizione o sottrazione o anche se farne più di una"),
-      QStringLiteral("E'sempre possibile scegliere di calcolare il risultato finale"),
-      QStringLiteral("- - - - - - - - - - - - - - - - - - - - - "),
-      QStringLiteral("Quorvi - esercizio di aritmetica"),
-  };
-};
-const Texts& texts() {
-  static const Texts t;
-  return t;
+QStringList levelItems() {
+  QStringList items;
+  for (std::string_view level : texts::kLevels) items.append(qtText(level));
+  return items;
+}
+
+// The information message: its lines parted by '\r', as the box expects.
+QString information() {
+  QStringList lines;
+  for (std::string_view line : texts::kInformation) lines.append(qtText(line));
+  return lines.join(QLatin1Char('\r'));
 }
 
 // "MS Sans Serif" where it exists, else a plain sans-serif of the same size.
@@ -136,7 +127,7 @@ QFrame* makePanel(QWidget* parent, const char* name, const QColor& colour) {
 }
 
 QPushButton* makeOkButton(QWidget* parent, const char* name) {
-  auto* button = place(new QPushButton(checkMarkIcon(), texts().ok, parent), name);
+  auto* button = place(new QPushButton(checkMarkIcon(), qtText(texts::kOk), parent), name);
   button->setAutoDefault(false);
   return button;
 }
@@ -153,51 +144,19 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
   if (!messageBox_) messageBox_ = [this](const MessageBoxRequest& request) { execMessageBox(request, this); };
 
   setObjectName(QStringLiteral("quorvi1f"));
-  setWindowTitle(texts().caption);
+  setWindowTitle(qtText(texts::kCaption));
   setFont(windowFont());
-
-  MainMenu1 = menuBar();
-  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  Informazioni1 = MainMenu1->addAction(texts().menuItem);
-  Informazioni1->setObjectName(QStringLiteral("Informazioni1"));
-  connect(Informazioni1, &QAction::triggered, this, &Tquorvi1f::Informazioni1Click);
-
-  // The layout may come out larger than a restored window: it scrolls.
-  scroller = new QScrollArea(this);
-  scroller->setObjectName(QStringLiteral("scroller"));
-  scroller->setFrameShape(QFrame::NoFrame);
-  scroller->setFocusPolicy(Qt::NoFocus);
-  paint(scroller->viewport(), toQColor(clTeal));
-  clientArea = new QWidget;
-  clientArea->setObjectName(QStringLiteral("clientArea"));
-  clientArea->setFixedSize(kWindowDesign.size());
-  paint(clientArea, toQColor(clTeal));
-  scroller->setWidget(clientArea);
-  setCentralWidget(scroller);
-  move(kWindowDesign.topLeft());
-  resize(kWindowDesign.width(), kWindowDesign.height() + MainMenu1->sizeHint().height());
-
+  createMenu();
+  createClientArea();
   // Cells first: the panels and buttons made after them are drawn over them.
-  createCells();
   createQuestionPanel();
   createNoPanel();
-  continua = place(new QPushButton(texts().continua, clientArea), "continua");
-  continua->hide();
-  connect(continua, &QPushButton::clicked, this, &Tquorvi1f::continuaClick);
+  createContinua();
   createStartPanel();
   setKeyboardOrder();
-  createKeyboardPlay();
-  createTouchPlay();
-
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(kTimerInterval);
-  connect(Timer1, &QTimer::timeout, this, &Tquorvi1f::Timer1Timer);
-  Timer1->start();
-
+  createTimer();
   installEventFilter(new DefaultButtons({BitBtn1, BitBtn2}, this));
-  announcer_ = new Announcer(this);
-  speech_ = std::make_unique<ExerciseSpeech>(board_, *announcer_, *Edit1);
+  listenToTheExercise();
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
 
   FormCreate();
@@ -207,19 +166,40 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
 // them from a listener or a key filter while the widgets are torn down.
 Tquorvi1f::~Tquorvi1f() {
   board_.setListener({});
+  engine_.unsubscribe(*speech_);
+  engine_.unsubscribe(*this);
+  engine_.unsubscribe(*touch_);
+  engine_.unsubscribe(*keyboard_);
   qApp->removeEventFilter(keyboard_);
 }
 
-void Tquorvi1f::createCells() {
-  const QFont font = windowFont();
-  for (int r = 1; r <= Board::kRows; ++r) {
-    for (int c = 1; c <= Board::cellsInRow(r); ++c) {
-      auto* cell = new CellLabel(r, c, font, clientArea);
-      cell->showCell(board_.cell(r, c));
-      connect(cell, &CellLabel::mouseDown, this, &Tquorvi1f::La01MouseDown);
-      connect(cell, &CellLabel::mouseUp, this, &Tquorvi1f::La01MouseUp);
-    }
-  }
+CellLabel* Tquorvi1f::cellWidget(int r, int c) const { return clientArea->cell(r, c); }
+
+void Tquorvi1f::createMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  Informazioni1 = MainMenu1->addAction(qtText(texts::kMenuItem));
+  Informazioni1->setObjectName(QStringLiteral("Informazioni1"));
+  connect(Informazioni1, &QAction::triggered, this, &Tquorvi1f::Informazioni1Click);
+}
+
+// The board view is the client area; the layout may come out larger than a
+// restored window: it scrolls.
+void Tquorvi1f::createClientArea() {
+  scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("scroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setFocusPolicy(Qt::NoFocus);
+  paint(scroller->viewport(), toQColor(clTeal));
+  clientArea = new BoardView(board_, windowFont());
+  clientArea->setFixedSize(kWindowDesign.size());
+  paint(clientArea, toQColor(clTeal));
+  connect(clientArea, &BoardView::cellPressed, this, &Tquorvi1f::La01MouseDown);
+  connect(clientArea, &BoardView::cellReleased, this, &Tquorvi1f::La01MouseUp);
+  scroller->setWidget(clientArea);
+  setCentralWidget(scroller);
+  move(kWindowDesign.topLeft());
+  resize(kWindowDesign.width(), kWindowDesign.height() + MainMenu1->sizeHint().height());
 }
 
 void Tquorvi1f::createQuestionPanel() {
@@ -231,7 +211,7 @@ void Tquorvi1f::createQuestionPanel() {
   Edit1 = place(new QLineEdit(calc), "Edit1");
   Edit1->setFont(windowFont());
   Edit1->setAlignment(Qt::AlignCenter);
-  Edit1->setAccessibleName(texts().edit1Name);
+  Edit1->setAccessibleName(qtText(texts::kAnswerBoxName));
   BitBtn1 = makeOkButton(calc, "BitBtn1");
   connect(BitBtn1, &QPushButton::clicked, this, &Tquorvi1f::BitBtn1Click);
   calc->hide();
@@ -239,7 +219,7 @@ void Tquorvi1f::createQuestionPanel() {
 
 void Tquorvi1f::createNoPanel() {
   Panel2 = makePanel(clientArea, "Panel2", palette().color(QPalette::Button));
-  Panel2->setAccessibleName(texts().panel2Name);
+  Panel2->setAccessibleName(qtText(texts::kNoPanelName));
   // Drawn at its own size from the top-left corner; the panel's colour shows
   // wherever the image area is larger, and what does not fit is cut off.
   Image1 = place(new QLabel(Panel2), "Image1");
@@ -249,19 +229,26 @@ void Tquorvi1f::createNoPanel() {
   Panel2->hide();
 }
 
+void Tquorvi1f::createContinua() {
+  continua = place(new QPushButton(qtText(texts::kContinua), clientArea), "continua");
+  continua->hide();
+  connect(continua, &QPushButton::clicked, this, &Tquorvi1f::continuaClick);
+}
+
 void Tquorvi1f::createStartPanel() {
   Panel1 = makePanel(clientArea, "Panel1", toQColor(clSkyBlue));
   Label3 = place(new FittedLabel(Panel1), "Label3");
   Label2 = place(new FittedLabel(Panel1), "Label2");
-  Label3->setText(texts().label3);
-  Label2->setText(texts().label2);
+  Label3->setText(qtText(texts::kStartHint));
+  Label2->setText(qtText(texts::kClickHint));
   for (QLabel* label : {Label3, Label2}) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  livello = new RadioGroup(QStringLiteral("livello"), texts().livello, texts().levels, kLevelColumns, Panel1);
+  livello = new RadioGroup(QStringLiteral("livello"), qtText(texts::kLevelTitle), levelItems(), kLevelColumns,
+                           Panel1);
   livello->setGeometry(design("livello"));
   livello->setItemIndex(kStartLevel);
   // Read with the level that has the focus; a panel's description is not.
   for (int i = 0; i < livello->count(); ++i)
-    livello->item(i)->setAccessibleDescription(keyboardInstructions());
+    livello->item(i)->setAccessibleDescription(qtText(texts::kKeyboardInstructions));
   BitBtn2 = makeOkButton(Panel1, "BitBtn2");
   connect(BitBtn2, &QPushButton::clicked, this, &Tquorvi1f::BitBtn2Click);
 }
@@ -277,15 +264,12 @@ void Tquorvi1f::setKeyboardOrder() {
   livello->item(livello->itemIndex())->setFocus();
 }
 
-void Tquorvi1f::createKeyboardPlay() {
-  KeyboardPlay::Hooks hooks;
-  hooks.currentRow = [this] { return int{state_.currentRow}; };
-  hooks.cell = [this](int r, int c) { return cells_[r][c]; };
-  hooks.boardOpen = [this] { return boardOpen(); };
-  hooks.press = [this](int r, int c) { La01MouseDown(r, c); };
-  hooks.release = [this](int r, int c) { La01MouseUp(r, c); };
-  keyboard_ = new KeyboardPlay(board_, std::move(hooks), this);
-  qApp->installEventFilter(keyboard_);
+void Tquorvi1f::createTimer() {
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(kTimerInterval);
+  connect(Timer1, &QTimer::timeout, this, &Tquorvi1f::Timer1Timer);
+  Timer1->start();
 }
 
 // The pad comes with the first question asked by touch, in the cells' font
@@ -294,15 +278,28 @@ void Tquorvi1f::createTouchPlay() {
   TouchPlay::Hooks hooks;
   hooks.makePad = [this] {
     const int scale = layoutScale_ != 0 ? layoutScale_ : kDesignScreenHeight;
-    return new NumberPad(*Edit1, *BitBtn1, cells_[1][1]->font(), scale, kDesignScreenHeight, clientArea);
+    return new NumberPad(*Edit1, *BitBtn1, clientArea->cell(1, 1)->font(), scale, kDesignScreenHeight,
+                         clientArea);
   };
   hooks.keepInView = [this](QWidget* control) { keepInView(control); };
   touch_ = new TouchPlay(std::move(hooks), *scroller, this);
 }
 
-// An exercise is running and waits for the choice of a cell: no question
-// open, not finished.
-bool Tquorvi1f::boardOpen() const { return engine_.phase() == Phase::Working; }
+// The speech first: it puts the question into the answer box's description
+// before this window moves the focus there. The keyboard frame last: it takes
+// the focus once the panels are as the moment wants them; the number pad
+// comes and goes with the question panel.
+void Tquorvi1f::listenToTheExercise() {
+  announcer_ = new Announcer(this);
+  speech_ = std::make_unique<ExerciseSpeech>(board_, *announcer_, *Edit1);
+  createTouchPlay();
+  keyboard_ = new KeyboardPlay(engine_, board_, *clientArea, this);
+  qApp->installEventFilter(keyboard_);
+  engine_.subscribe(*speech_);
+  engine_.subscribe(*this);
+  engine_.subscribe(*touch_);
+  engine_.subscribe(*keyboard_);
+}
 
 void Tquorvi1f::FormCreate() {
   // Otherwise the scaling waits for the room the maximized window gets.
@@ -311,12 +308,11 @@ void Tquorvi1f::FormCreate() {
     ownRandom_ = std::make_unique<SeededRandom>(clockSeed());
     random_ = ownRandom_.get();
   }
-  fillBoardTables();
 }
 
 // Once, from the design geometry: the layout is never laid out a second time.
 void Tquorvi1f::scaleLayout(const QSize& room) {
-  Q_ASSERT(layoutScale_ == 0);
+  QUORVI_CHECK(layoutScale_ == 0, "the layout is scaled once");
   const int screenHeight =
       screenHeight_ > 0 ? screenHeight_ : QGuiApplication::primaryScreen()->geometry().height();
   layoutScale_ = fittedScale(screenHeight, room, kWindowDesign.size(), kDesignScreenHeight);
@@ -370,45 +366,22 @@ void Tquorvi1f::keepInView(QWidget* focused) {
   scroller->ensureWidgetVisible(control, 0, 0);
 }
 
-// By name, not by the order the cells were made in.
-void Tquorvi1f::fillBoardTables() {
-  for (int r = 1; r <= Board::kRows; ++r) {
-    for (int c = 1; c <= Board::cellsInRow(r); ++c) {
-      cells_[r][c] = clientArea->findChild<CellLabel*>(QString::fromStdString(Board::cellName(r, c)),
-                                                       Qt::FindDirectChildrenOnly);
-      QUORVI_CHECK(cells_[r][c] != nullptr, "a cell widget missing from the board tables");
-    }
-  }
-  board_.setListener([this](int r, int c) { cells_[r][c]->showCell(board_.cell(r, c)); });
-}
-
 void Tquorvi1f::La01MouseDown(int r, int c) { engine_.La01MouseDown(r, c); }
 
 void Tquorvi1f::La01MouseUp(int r, int c) { engine_.La01MouseUp(r, c); }
 
-void Tquorvi1f::BitBtn1Click() {
-  engine_.answer(Edit1->text().toStdString());
-  if (boardOpen()) keyboard_->frameCurrentRow();
-}
+void Tquorvi1f::BitBtn1Click() { engine_.answer(Edit1->text().toStdString()); }
 
-void Tquorvi1f::BitBtn2Click() {
-  engine_.startExercise(livello->itemIndex(), *random_);
-  keyboard_->startRow();
-}
+void Tquorvi1f::BitBtn2Click() { engine_.startExercise(livello->itemIndex(), *random_); }
 
-void Tquorvi1f::continuaClick() {
-  engine_.nextExercise(*random_);
-  keyboard_->startRow();
-}
+void Tquorvi1f::continuaClick() { engine_.nextExercise(*random_); }
 
 void Tquorvi1f::Timer1Timer() {
   Timer1->stop();
   Panel2->hide();
 }
 
-void Tquorvi1f::Informazioni1Click() {
-  showMessage(QMessageBox::NoIcon, texts().information.join(QLatin1Char('\r')));
-}
+void Tquorvi1f::Informazioni1Click() { showMessage(QMessageBox::NoIcon, information()); }
 
 // When the box goes, the keyboard comes back to where it was. Without a
 // window manager nobody else would give it back: X hands it to the root window.
@@ -420,38 +393,49 @@ void Tquorvi1f::showMessage(QMessageBox::Icon icon, const QString& text) {
   if (focused && focused->isVisible()) focused->setFocus(Qt::OtherFocusReason);
 }
 
-// The level stays for the rest of the run.
-void Tquorvi1f::hideStartPanel() { Panel1->hide(); }
-
-// With the focus on it, Enter starts the next exercise.
-void Tquorvi1f::showContinua() {
-  continua->show();
-  continua->setFocus(Qt::OtherFocusReason);
+// The start panel goes for the rest of the run: the level stays.
+void Tquorvi1f::exerciseStarted() {
+  Panel1->hide();
+  continua->hide();
 }
 
-void Tquorvi1f::hideContinua() { continua->hide(); }
-
-void Tquorvi1f::showCalc() {
+void Tquorvi1f::questionAsked(const Question& question) {
   calc->show();
   keepInView(calc);
+  Label1->setText(qtText(texts::questionCaption(question)));
+  Edit1->setFocus();
 }
 
-void Tquorvi1f::hideCalc() {
+void Tquorvi1f::wrongAnswer() {
+  paint(Panel2, toQColor(clBlue));
+  showPanel2();
+  enableTimer1();
+  clearEdit1();
+}
+
+// A "NO!" still shown from an earlier try goes at the next tick.
+void Tquorvi1f::rightAnswer() {
+  enableTimer1();
+  clearEdit1();
+  Label1->setText(QString());
   calc->hide();
-  touch_->questionClosed();
 }
 
-void Tquorvi1f::setLabel1Caption(const std::string& caption) {
-  Label1->setText(QString::fromStdString(caption));
+void Tquorvi1f::answerDiscarded() { clearEdit1(); }
+
+void Tquorvi1f::answerNotANumber(const std::string& typed) {
+  showMessage(QMessageBox::Critical, qtText(texts::conversionError(typed)));
+}
+
+// With the focus on it, Enter starts the next exercise.
+void Tquorvi1f::exerciseFinished(std::int32_t /*result*/) {
+  continua->show();
+  continua->setFocus(Qt::OtherFocusReason);
 }
 
 // setText, not clear(): clear() is an edit the box can undo, and a history
 // kept from answer to answer would grow all day long.
 void Tquorvi1f::clearEdit1() { Edit1->setText(QString()); }
-
-void Tquorvi1f::focusEdit1() { Edit1->setFocus(); }
-
-void Tquorvi1f::setPanel2Color(TColor colour) { paint(Panel2, toQColor(colour)); }
 
 void Tquorvi1f::showPanel2() {
   // Drawn for the screen the window is on now, sharp on a high-density one.
@@ -464,25 +448,6 @@ void Tquorvi1f::showPanel2() {
 // QTimer::start() would restart a running timer and push its tick back.
 void Tquorvi1f::enableTimer1() {
   if (!Timer1->isActive()) Timer1->start();
-}
-
-void Tquorvi1f::exerciseStarted() { speech_->exerciseStarted(); }
-
-void Tquorvi1f::questionAsked(const Question& question) {
-  speech_->questionAsked(question);
-  touch_->questionAsked();
-}
-
-void Tquorvi1f::wrongAnswer() { speech_->wrongAnswer(); }
-
-void Tquorvi1f::choiceRefused(Refusal why) { speech_->choiceRefused(why); }
-
-void Tquorvi1f::rowStarted(int row) { speech_->rowStarted(row); }
-
-void Tquorvi1f::exerciseFinished(std::int32_t result) { speech_->exerciseFinished(result); }
-
-void Tquorvi1f::showConversionError(const std::string& message) {
-  showMessage(QMessageBox::Critical, QString::fromStdString(message));
 }
 
 }  // namespace quorvi

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "check_mark.h"
+#include "controls/check_mark.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -5,17 +5,19 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <optional>
 
 #include "board/board.h"
+#include "steps/exercise_events.h"
 #include "steps/keyboard_cursor.h"
+#include "steps/step_engine.h"
 
 class QKeyEvent;
 class QWidget;
 
 namespace quorvi {
 
+class BoardView;
 class CellLabel;
 
 // Playing the board from the keyboard, for a child who cannot use a mouse
@@ -33,26 +35,16 @@ class CellLabel;
 // follows it as it would any focused control.
 //
 // Installed on the application, because the release of a pressing key may
-// come to another control: an accepted press moves the focus to the answer box.
-class KeyboardPlay final : public QObject {
+// come to another control: an accepted press moves the focus to the answer
+// box. It listens to the engine: a new exercise puts the frame on the first
+// cell of row 1; after a right answer the frame goes back to the current
+// row, as near as it can to where it was.
+class KeyboardPlay final : public QObject, public ExerciseEvents {
  public:
-  struct Hooks {
-    std::function<int()> currentRow;
-    std::function<CellLabel*(int r, int c)> cell;
-    // True between questions of a running exercise (the engine's phase
-    // Working): no question open, not finished.
-    std::function<bool()> boardOpen;
-    std::function<void(int r, int c)> press;
-    std::function<void(int r, int c)> release;
-  };
+  KeyboardPlay(StepEngine& engine, const Board& board, const BoardView& view, QWidget* window);
 
-  KeyboardPlay(const Board& board, Hooks hooks, QWidget* window);
-
-  // A new exercise: the frame goes to the first cell of its first row.
-  void startRow();
-  // The board moved on: the frame goes back to the current row, as near as
-  // it can to where it was.
-  void frameCurrentRow();
+  void exerciseStarted() override;
+  void choiceAwaited() override;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -64,11 +56,15 @@ class KeyboardPlay final : public QObject {
   };
 
   bool cellKey(const CellLabel& cell, const QKeyEvent& key);
+  void frameCurrentRow();
   void frame(int column);
   void releaseHeldKey();
+  // Between questions of a running exercise: no question open, not finished.
+  bool boardOpen() const { return engine_.phase() == Phase::Working; }
 
+  StepEngine& engine_;
   const Board& board_;
-  Hooks hooks_;
+  const BoardView& view_;
   QWidget* window_;
   KeyboardCursor cursor_;
   std::optional<HeldKey> held_;

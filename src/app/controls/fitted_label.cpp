@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fitted_label.h"
+#include "controls/fitted_label.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -6,33 +6,40 @@
 
 // The main window of Quorvi and the map of the program:
 //
-//   model/  ExerciseState, the level presets and generateExpression, which
-//           draws its numbers from an injected RandomSource;
-//   board/  Board, the cells as data; it tells a listener which cell changed;
+//   model/  ExerciseState, the level presets, generateExpression, which
+//           draws its numbers from an injected RandomSource, and texts.h,
+//           every word the program shows or speaks;
+//   board/  Board, the cells as data, each with its kind; it tells a
+//           listener which cell changed;
 //   steps/  StepEngine, the life of an exercise: its start, what a click on
 //           a cell and a typed answer mean, the next exercise; it holds the
-//           exercise's phase, works on the state and the board and talks to
-//           the window only through the small WindowPort interface, whose
-//           ExerciseEvents side tells the window of the moments that matter;
-//   app/    this window: it owns the state, the board and the engine, shows
-//           them with real controls and forwards the child's events.
+//           exercise's phase, works on the state and the board, and tells
+//           every listener of its moments (ExerciseEvents);
+//   app/    the Qt program, one folder a part:
+//           window/         this window, its panels, timer and menu;
+//           board_view/     BoardView and its CellLabels, which draw the board;
+//           accessibility/  what a screen reader hears;
+//           keyboard/       playing the board from the keyboard;
+//           controls/       the plain controls the others are built of;
+//           touch/          the number pad and what a finger does.
 //
-// The window decides nothing about the exercise: a press on a cell goes to
-// the engine, the engine changes the board, the board's listener redraws the
-// one cell that changed. Where the exercise stands is the engine's phase,
-// never the visibility of a panel.
+// A moment travels once: the child's press goes from a cell to the engine;
+// the engine changes the board, whose listener (the board view) redraws the
+// one cell that changed, then tells the moment to its listeners in turn:
+// the speech, this window (which decides the look: panels, colours, the
+// timer, the focus) and the keyboard frame. Where the exercise stands is the
+// engine's phase, never the visibility of a panel.
 
 #include <QMainWindow>
 #include <QSize>
-#include <array>
 #include <memory>
 
 #include "board/board.h"
-#include "message_box.h"
 #include "model/exercise_state.h"
 #include "model/random_source.h"
+#include "steps/exercise_events.h"
 #include "steps/step_engine.h"
-#include "steps/window_port.h"
+#include "window/message_box.h"
 
 class QAction;
 class QFrame;
@@ -46,8 +53,9 @@ class QTimer;
 namespace quorvi {
 
 class Announcer;
-class ExerciseSpeech;
+class BoardView;
 class CellLabel;
+class ExerciseSpeech;
 class KeyboardPlay;
 class RadioGroup;
 class TouchPlay;
@@ -69,7 +77,7 @@ struct WindowOptions {
   MessageBoxFn messageBox;
 };
 
-class Tquorvi1f final : public QMainWindow, private WindowPort {
+class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   Q_OBJECT
 
  public:
@@ -78,7 +86,7 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
 
   const ExerciseState& state() const { return state_; }
   const Board& board() const { return board_; }
-  CellLabel* cellWidget(int r, int c) const { return cells_[r][c]; }
+  CellLabel* cellWidget(int r, int c) const;
   // M of the start-up scaling; 0 while it waits for the window's size.
   int layoutScale() const { return layoutScale_; }
 
@@ -97,45 +105,38 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   void Timer1Timer();
   void Informazioni1Click();
 
-  void createCells();
+  void createMenu();
+  void createClientArea();
   void createQuestionPanel();
   void createNoPanel();
+  void createContinua();
   void createStartPanel();
-  void createKeyboardPlay();
+  void createTimer();
   void createTouchPlay();
   void setKeyboardOrder();
-  void fillBoardTables();
+  void listenToTheExercise();
   void scaleLayout(const QSize& room);
   bool fitToWindow();
   void keepInView(QWidget* focused);
-  bool boardOpen() const;
   void showMessage(QMessageBox::Icon icon, const QString& text);
 
-  // WindowPort: what the engine may do to the window.
-  void hideStartPanel() override;
-  void showContinua() override;
-  void hideContinua() override;
-  void showCalc() override;
-  void hideCalc() override;
-  void setLabel1Caption(const std::string& caption) override;
-  void clearEdit1() override;
-  void focusEdit1() override;
-  void setPanel2Color(TColor colour) override;
-  void showPanel2() override;
-  void enableTimer1() override;
-  void showConversionError(const std::string& message) override;
-  // Its moments, for a screen reader.
+  // How each moment of the exercise looks.
   void exerciseStarted() override;
   void questionAsked(const Question& question) override;
   void wrongAnswer() override;
-  void choiceRefused(Refusal why) override;
-  void rowStarted(int row) override;
+  void rightAnswer() override;
+  void answerDiscarded() override;
+  void answerNotANumber(const std::string& typed) override;
   void exerciseFinished(std::int32_t result) override;
+
+  void showPanel2();
+  void enableTimer1();
+  void clearEdit1();
 
   ExerciseState state_;
   Board board_;
   // Called only once the window is built, so the message box is there.
-  StepEngine engine_{state_, board_, *this, [this](const std::string& text) {
+  StepEngine engine_{state_, board_, [this](const std::string& text) {
                        showMessage(QMessageBox::NoIcon, QString::fromStdString(text));
                      }};
   int screenHeight_;
@@ -145,11 +146,8 @@ class Tquorvi1f final : public QMainWindow, private WindowPort {
   std::unique_ptr<RandomSource> ownRandom_;
   MessageBoxFn messageBox_;
 
-  // The board's cells by row and column, from 1; filled once, by name.
-  std::array<std::array<CellLabel*, 26>, Board::kRows + 1> cells_{};
-
   QScrollArea* scroller = nullptr;
-  QWidget* clientArea = nullptr;
+  BoardView* clientArea = nullptr;
   QFrame* calc = nullptr;
   QLabel* Label1 = nullptr;
   QLineEdit* Edit1 = nullptr;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "message_box.h"
+#include "window/message_box.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

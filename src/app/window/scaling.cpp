@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "scaling.h"
+#include "window/scaling.h"
 
 #include <QLineEdit>
 #include <QWidget>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "board/board.h"
-#include "fitted_label.h"
+#include "controls/fitted_label.h"
 
 namespace quorvi {
 
@@ -15,14 +15,17 @@ namespace quorvi {
 //
 // A press or release of any mouse button is reported with the cell's (r, c).
 // Qt gives the widget that took a press every further event until the
-// buttons are up, so a release always comes back to the pressed cell; hidden
-// and disabled cells get no mouse events at all, which is what keeps clicks
-// inside the row being worked.
+// buttons are up, so a release always comes back to the pressed cell: with
+// the left button, as a captured mouse; with the right or middle button too,
+// where a release that went to whatever cell lies under the pointer would
+// leave the pressed cell red or lime for good. Hidden and disabled cells get
+// no mouse events at all, which is what keeps clicks inside the row being
+// worked.
 //
-// A screen reader reads the caption as the cell's name (a label's own) and
-// where the cell stands as its description, "riga 3, colonna 5"; a greyed
-// cell reads as disabled. The cell that holds the keyboard focus draws a
-// dark frame inside its edge (see KeyboardPlay).
+// A screen reader reads what the cell holds as its name (see
+// accessibility/) and where it stands as its description, "riga 3,
+// colonna 5"; a greyed cell reads as disabled. The cell that holds the
+// keyboard focus draws a dark frame inside its edge (see KeyboardPlay).
 class CellLabel final : public FittedLabel {
   Q_OBJECT
 
@@ -31,6 +34,8 @@ class CellLabel final : public FittedLabel {
 
   int row() const { return r_; }
   int column() const { return c_; }
+  CellKind kind() const { return kind_; }
+  OperatorKind op() const { return op_; }
 
   // Caption, colour, visible and enabled state as the board holds them.
   void showCell(const BoardCell& cell);
@@ -47,6 +52,8 @@ class CellLabel final : public FittedLabel {
  private:
   int r_;
   int c_;
+  CellKind kind_ = CellKind::Number;
+  OperatorKind op_ = kNoOperator;
 };
 
 }  // namespace quorvi

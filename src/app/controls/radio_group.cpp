@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "radio_group.h"
+#include "controls/radio_group.h"
 
 #include <QGridLayout>
 #include <QRadioButton>

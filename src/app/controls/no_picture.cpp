@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "no_picture.h"
+#include "controls/no_picture.h"
 
 #include <QPainter>
 #include <QPainterPath>

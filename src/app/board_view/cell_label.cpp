@@ -2,14 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "cell_label.h"
+#include "board_view/cell_label.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <vector>
 
-#include "qt_colour.h"
+#include "controls/qt_colour.h"
+#include "controls/qt_text.h"
+#include "model/texts.h"
 
 namespace quorvi {
 namespace {
@@ -50,10 +52,12 @@ CellLabel::CellLabel(int r, int c, const QFont& font, QWidget* parent) : FittedL
   setFont(font);
   setAlignment(Qt::AlignCenter);
   setAutoFillBackground(true);
-  setAccessibleDescription(QStringLiteral("riga %1, colonna %2").arg(r).arg(c));
+  setAccessibleDescription(qtText(texts::cellPlace(r, c)));
 }
 
 void CellLabel::showCell(const BoardCell& cell) {
+  kind_ = cell.kind;
+  op_ = cell.op;
   setText(QString::fromStdString(cell.caption));
   setPalette(cellPalette(cell.colour, this));
   setEnabled(cell.enabled);

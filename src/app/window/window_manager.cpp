@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window_manager.h"
+#include "window/window_manager.h"
 
 #include <xcb/xcb.h>
 

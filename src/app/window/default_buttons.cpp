@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "default_buttons.h"
+#include "window/default_buttons.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,12 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "keyboard_play.h"
+#include "keyboard/keyboard_play.h"
 
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "cell_label.h"
+#include "board_view/board_view.h"
+#include "board_view/cell_label.h"
 
 namespace quorvi {
 namespace {
@@ -18,22 +19,24 @@ bool plain(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(const Board& board, Hooks hooks, QWidget* window)
-    : QObject(window), board_(board), hooks_(std::move(hooks)), window_(window) {}
+KeyboardPlay::KeyboardPlay(StepEngine& engine, const Board& board, const BoardView& view, QWidget* window)
+    : QObject(window), engine_(engine), board_(board), view_(view), window_(window) {}
 
-void KeyboardPlay::startRow() {
+void KeyboardPlay::exerciseStarted() {
   cursor_ = {};
   frameCurrentRow();
 }
 
+void KeyboardPlay::choiceAwaited() { frameCurrentRow(); }
+
 void KeyboardPlay::frameCurrentRow() {
-  cursor_ = settleCursor(board_, hooks_.currentRow(), cursor_);
+  cursor_ = settleCursor(board_, engine_.state().currentRow, cursor_);
   if (cursor_.column != 0) frame(cursor_.column);
 }
 
 void KeyboardPlay::frame(int column) {
   cursor_.column = column;
-  hooks_.cell(cursor_.row, column)->setFocus(Qt::OtherFocusReason);
+  view_.cell(cursor_.row, column)->setFocus(Qt::OtherFocusReason);
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
@@ -49,7 +52,7 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     auto* cell = qobject_cast<CellLabel*>(watched);
-    if (type == QEvent::KeyPress && cell && cell->window() == window_ && hooks_.boardOpen()) {
+    if (type == QEvent::KeyPress && cell && cell->window() == window_ && boardOpen()) {
       return cellKey(*cell, key);
     }
   }
@@ -79,7 +82,7 @@ bool KeyboardPlay::cellKey(const CellLabel& cell, const QKeyEvent& key) {
   if (!isPressKey(key.key())) return false;
   if (!key.isAutoRepeat()) {
     held_ = HeldKey{key.key(), r, cursor_.column};
-    hooks_.press(r, cursor_.column);
+    engine_.La01MouseDown(r, cursor_.column);
   }
   return true;
 }
@@ -87,7 +90,7 @@ bool KeyboardPlay::cellKey(const CellLabel& cell, const QKeyEvent& key) {
 void KeyboardPlay::releaseHeldKey() {
   const HeldKey held = *held_;
   held_.reset();
-  hooks_.release(held.r, held.c);
+  engine_.La01MouseUp(held.r, held.c);
 }
 
 }  // namespace quorvi

@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "accessibility/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <array>
+
+#include "accessibility/announcer.h"
+#include "board_view/board_view.h"
+#include "board_view/cell_label.h"
+#include "controls/qt_text.h"
+#include "model/texts.h"
+
+namespace quorvi {
+namespace {
+
+// One row of cells, as a container named after its row ("Riga 2"), so that
+// a focus that moves into another row says which one. Nothing on screen
+// stands for it: it is the row's cells, grouped.
+class RowInterface final : public QAccessibleInterface {
+ public:
+  RowInterface(BoardView* area, int r) : area_(area), r_(r) {}
+
+  bool isValid() const override { return !area_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return area_ ? area_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(area_.data());
+  }
+  int childCount() const override { return Board::cellsInRow(r_); }
+  QAccessibleInterface* child(int index) const override {
+    CellLabel* found = cell(index + 1);
+    return found ? QAccessible::queryAccessibleInterface(found) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const auto* found = child ? qobject_cast<const CellLabel*>(child->object()) : nullptr;
+    return found && found->row() == r_ && area_ && found == area_->cell(r_, found->column())
+               ? found->column() - 1
+               : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i) {
+      QAccessibleInterface* shown = child(i);
+      if (shown && !shown->state().invisible && shown->rect().contains(x, y)) return shown;
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    for (int i = 0; i < childCount(); ++i) {
+      if (CellLabel* found = cell(i + 1); found && found->hasFocus()) return child(i);
+    }
+    return nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? qtText(texts::rowName(r_)) : QString();
+  }
+  void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+  QRect rect() const override {
+    QRect all;
+    for (int c = 1; c <= childCount(); ++c) {
+      if (CellLabel* found = cell(c); found && found->isVisible()) {
+        all |= QRect(found->mapToGlobal(QPoint(0, 0)), found->size());
+      }
+    }
+    return all;
+  }
+  QAccessible::Role role() const override { return QAccessible::Grouping; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = rect().isEmpty();
+    return s;
+  }
+
+ private:
+  CellLabel* cell(int c) const { return area_ ? area_->cell(r_, c) : nullptr; }
+
+  QPointer<BoardView> area_;
+  int r_;
+};
+
+// The board view, the window's client area: its children are the panels and
+// buttons laid over it, then the rows.
+class BoardArea final : public QAccessibleWidget {
+ public:
+  explicit BoardArea(BoardView* area) : QAccessibleWidget(area, QAccessible::Client) {
+    for (int r = 1; r <= Board::kRows; ++r)
+      rows_[r] = QAccessible::registerAccessibleInterface(new RowInterface(area, r));
+  }
+  ~BoardArea() override {
+    for (int r = 1; r <= Board::kRows; ++r) QAccessible::deleteAccessibleInterface(rows_[r]);
+  }
+  BoardArea(const BoardArea&) = delete;
+  BoardArea& operator=(const BoardArea&) = delete;
+
+  QAccessibleInterface* row(int r) const { return QAccessible::accessibleInterface(rows_[r]); }
+
+  int childCount() const override { return static_cast<int>(others().size()) + Board::kRows; }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> rest = others();
+    if (index < 0) return nullptr;
+    if (index < rest.size()) return QAccessible::queryAccessibleInterface(rest[index]);
+    const int r = index - static_cast<int>(rest.size()) + 1;
+    return r <= Board::kRows ? row(r) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    for (int r = 1; r <= Board::kRows; ++r) {
+      if (child == row(r)) return static_cast<int>(others().size()) + r - 1;
+    }
+    return static_cast<int>(others().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
+ private:
+  // Every child widget but the cells.
+  QList<QWidget*> others() const {
+    QList<QWidget*> rest;
+    for (QObject* o : widget()->children()) {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w && !w->isWindow() && !qobject_cast<CellLabel*>(w)) rest.append(w);
+    }
+    return rest;
+  }
+
+  std::array<QAccessible::Id, Board::kRows + 1> rows_{};
+};
+
+// A cell: its value or sign as its name, its place as its description. The
+// role is a button's: Space or Enter chooses the framed cell as a click
+// would, and Orca speaks a button's description, where it drops a label's.
+// Its parent is its row.
+class CellInterface final : public QAccessibleWidget {
+ public:
+  explicit CellInterface(CellLabel* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return cellSign(*static_cast<const CellLabel*>(widget()));
+    return QAccessibleWidget::text(t);
+  }
+
+  // The frame puts the focus on a cell from the keys' filter, not by Tab.
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focusable = !s.invisible;
+    return s;
+  }
+
+  QAccessibleInterface* parent() const override {
+    const auto* cell = static_cast<const CellLabel*>(widget());
+    if (auto* area = dynamic_cast<BoardArea*>(QAccessible::queryAccessibleInterface(cell->parentWidget()))) {
+      return area->row(cell->row());
+    }
+    return QAccessibleWidget::parent();
+  }
+};
+
+// The announcer's parts: a bar that is never drawn, holding the one object
+// whose showing Orca speaks. Orca speaks a notification inside a status bar
+// without the word "notifica" before it.
+class AnnouncerInterface final : public QAccessibleWidget {
+ public:
+  explicit AnnouncerInterface(QWidget* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+};
+
+class NotificationInterface final : public QAccessibleWidget {
+ public:
+  explicit NotificationInterface(QWidget* note) : QAccessibleWidget(note, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* windowInterfaces(const QString& key, QObject* object) {
+  if (key == QLatin1String("quorvi::BoardView")) return new BoardArea(static_cast<BoardView*>(object));
+  if (key == QLatin1String("quorvi::CellLabel")) return new CellInterface(static_cast<CellLabel*>(object));
+  if (key == QLatin1String("quorvi::Announcer")) return new AnnouncerInterface(static_cast<QWidget*>(object));
+  if (key == QLatin1String("QWidget")) {
+    auto* announcer = qobject_cast<Announcer*>(object->parent());
+    if (announcer && announcer->notification() == object) {
+      return new NotificationInterface(static_cast<QWidget*>(object));
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void installAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(windowInterfaces);
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
+QString cellSign(const CellLabel& cell) {
+  switch (cell.kind()) {
+    case CellKind::Operator:
+    case CellKind::Equals:
+      if (const texts::OperatorText* op =
+              texts::operatorText(cell.kind() == CellKind::Equals ? kNoOperator : cell.op()))
+        return qtText(op->sign);
+      break;
+    case CellKind::Number:
+    case CellKind::Result:
+      break;
+  }
+  return cell.text();
+}
+
+}  // namespace quorvi

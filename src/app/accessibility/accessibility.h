@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+namespace quorvi {
+
+class CellLabel;
+
+// What a screen reader learns of the window beyond what its widgets tell by
+// themselves. Nothing here is drawn: it lives in the accessibility layer.
+//
+// Cells are read by their value and their place. A number's name is its
+// caption; an operator's name is its mathematical sign ("+", "−" U+2212,
+// "×", "÷", "="), which the speech layer reads in the user's language ("più",
+// "meno", "per", "diviso", "uguale") and a braille display shows as the sign,
+// where the captions' "-", "x" and ":" would be read as a dash, a letter and
+// a colon. A cell's role is one whose description Orca speaks, so its place,
+// "riga 1, colonna 3", is heard with it (a label's description is dropped).
+// The cells of a row are grouped in a container named after the row, "Riga
+// 2", which Orca names when the focus moves into another row; the board view
+// answers which cell is which.
+
+// Installs the window's accessible interfaces. Call once the QApplication
+// exists and before any interface of the window's widgets is asked for
+// (Qt caches an interface on first use); later calls do nothing.
+void installAccessibility();
+
+// A cell's accessible name: its number, or the sign of what it holds.
+QString cellSign(const CellLabel& cell);
+
+}  // namespace quorvi

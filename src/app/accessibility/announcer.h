@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+
+namespace quorvi {
+
+// Says short texts to a screen reader, one after the other, as announcements
+// (a Notification object that becomes shown, which Orca speaks at once).
+// Nothing of it is drawn.
+//
+// Orca drops an announcement that comes in the same moment as a focus move
+// or a changed text, so each one waits a little after it is asked for, and
+// the next one waits until the previous has had time to be heard.
+class Announcer final : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDelayMs = 350;
+  static constexpr int kGapMs = 900;
+
+  explicit Announcer(QWidget* window);
+
+  void announce(const QString& text);
+  // What is waiting to be said, oldest first; for tests.
+  const std::deque<QString>& pending() const { return pending_; }
+  // The object whose showing is spoken.
+  QWidget* notification() const { return notification_; }
+
+ signals:
+  // Emitted as the text is handed to the screen reader.
+  void announced(const QString& text);
+
+ private:
+  void sayNext();
+
+  QWidget* notification_;
+  std::deque<QString> pending_;
+  QTimer timer_;
+  QElapsedTimer sinceLast_;
+};
+
+}  // namespace quorvi

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Every word the program shows or speaks, in Italian, in one place: the
+// board's captions, the window's controls and messages, and what a screen
+// reader hears. UTF-8, plain C++, so the core, the window and the tests read
+// the same table. A sentence with a number in it is a function.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "board/operator_kind.h"
+#include "model/question.h"
+
+namespace quorvi::texts {
+
+// An operator kind as the board shows it, as its mathematical sign (what a
+// screen reader and a braille display are given: the captions' "-", "x" and
+// ":" would be read as a dash, a letter and a colon) and as a spoken word.
+// Kind 0 is the slot after a row's last operator, where "=" stands.
+struct OperatorText {
+  OperatorKind kind;
+  std::string_view caption;
+  std::string_view sign;
+  std::string_view word;
+};
+inline constexpr std::array<OperatorText, 5> kOperators{{
+    {kNoOperator, "=", "=", "uguale"},
+    {kPlus, "+", "+", "più"},
+    {kMinus, "-", "\u2212", "meno"},
+    {kTimes, "x", "\u00d7", "per"},
+    {kDivide, ":", "\u00f7", "diviso"},
+}};
+// nullptr for a kind outside the table.
+constexpr const OperatorText* operatorText(OperatorKind kind) {
+  return kind < kOperators.size() ? &kOperators[kind] : nullptr;
+}
+
+// The window.
+inline constexpr std::string_view kCaption = "Quorvi";
+inline constexpr std::string_view kOk = "OK";
+inline constexpr std::string_view kContinua = "continua";
+inline constexpr std::string_view kStartHint = "Dopo aver scelto il grado di difficoltà...";
+inline constexpr std::string_view kClickHint = "Clicca col mouse sull'operazione da eseguire";
+inline constexpr std::string_view kLevelTitle = "Grado di difficoltà";
+inline constexpr std::array<std::string_view, 3> kLevels{"1", "2", "3"};
+inline constexpr std::string_view kMenuItem = "Informazioni";
+// The information message, one line each.
+inline constexpr std::array<std::string_view, 6> kInformation{
+    "Programma in versione sperimentale. -  ver. 0.1",
+    "Nel primo rigo bisogna cliccare sul simbolo di una moltiplicazione o divisione",
+    "Poi si decide se eseguire la prima addizione o sottrazione o anche se farne più di una",
+    "E'sempre possibile scegliere di calcolare il risultato finale",
+    "- - - - - - - - - - - - - - - - - - - - - ",
+    "Quorvi - esercizio di aritmetica",
+};
+// The number pad of a touch screen: its key that deletes the last digit,
+// and what a screen reader calls that key and the pad.
+inline constexpr std::string_view kDeleteKey = "\u232b";  // ⌫
+inline constexpr std::string_view kDeleteKeyName = "cancella";
+inline constexpr std::string_view kNumberPadName = "tastierino numerico";
+// The one message of the program's own for an internal fault.
+inline constexpr std::string_view kInternalFault = "errore 02";
+
+// The question panel's caption: "20 : 5 =", "... + 7 =", "totale =".
+std::string questionCaption(const Question& question);
+// The platform's conversion error for a typed answer that is no whole number.
+std::string conversionError(std::string_view typed);
+
+// What a screen reader hears beyond the controls' own names.
+inline constexpr std::string_view kAnswerBoxName = "risposta";
+inline constexpr std::string_view kNoPanelName = "NO!";
+inline constexpr std::string_view kKeyboardInstructions =
+    "Scegli il grado di difficoltà con le frecce e premi Invio. Poi le frecce sinistra e destra "
+    "spostano il riquadro sulle celle, Spazio o Invio sceglie un'operazione. Scrivi il risultato e "
+    "premi Invio.";
+inline constexpr std::string_view kWrongAnswer = "NO! Riprova.";
+// "Riga 3": a row of cells, as a container.
+std::string rowName(int r);
+// "riga 3, colonna 5": where a cell stands.
+std::string cellPlace(int r, int c);
+// A question in words: "18 diviso 3 uguale", "dall'inizio più 7 uguale",
+// "totale uguale".
+std::string spokenQuestion(const Question& question);
+// Why a press was refused, as the child reads and hears it.
+std::string_view refusalReason(Refusal why);
+// "Nuovo esercizio. Riga 1, " and "Riga 3, ", each followed by the row in words.
+std::string newExerciseIntro();
+std::string newRowIntro(int r);
+std::string exerciseFinished(std::int32_t result);
+
+}  // namespace quorvi::texts
