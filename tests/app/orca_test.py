@@ -28,6 +28,10 @@ from atspi_board import (ANSWER_BOX, TIMEOUT, fail, focused, shown_row, start_pr
 from expression import EQUALS, FIRST, OPERATORS, leading_value, operate, value, word  # noqa: E402
 
 
+# How long the window shows the reason of a refused press after its release.
+REASON_SHOWN = 2.0
+
+
 def wait_for(what, probe):
     return atspi_board.wait_for(what, probe, interval=0.05)
 
@@ -147,6 +151,15 @@ class Player:
         key("space")
         return self.ears.expect(moment, pattern)
 
+    def refused(self, moment, r, column, pattern):
+        """5. A refused choice: its reason is heard, and only once, while
+        the window shows it in words and until it goes again."""
+        self.choose(moment, r, column, pattern)
+        time.sleep(REASON_SHOWN + 0.5)
+        times = len(re.findall(pattern, self.ears.since_mark()))
+        if times != 1:
+            fail("%s: the reason was heard %d times: %r" % (moment, times, self.ears.since_mark()))
+
     def answer(self, typed):
         self.ears.listen()
         type_text(str(typed))
@@ -167,9 +180,9 @@ class Player:
         additive = [c for c, name in entries if name in OPERATORS and name not in FIRST]
 
         # 5. A refused choice: a number, then (while x or : is left) + or -.
-        self.choose("5 refused number", 1, 1, r"[Ss]cegli un'operazione")
+        self.refused("5 refused number", 1, 1, r"[Ss]cegli un'operazione")
         if mul_div and additive:
-            self.choose("5 refused + or -", 1, additive[0], r"[Pp]rima le moltiplicazioni e le divisioni")
+            self.refused("5 refused + or -", 1, additive[0], r"[Pp]rima le moltiplicazioni e le divisioni")
         for i, c in enumerate(mul_div):
             a, sign, b = int(names[c - 2]), names[c - 1], int(names[c])
             result = operate(a, sign, b)

@@ -110,13 +110,15 @@ class TestAccessibility : public QObject {
       QCOMPARE(area->child(area->indexOfChild(row)), row);
       QCOMPARE(row->state().invisible, r != 1);
     }
-    // The panels stay children of the area, and no cell is one.
+    // The panels stay children of the area; no cell is one, nor the note that
+    // shows the reason of a refused press, which is heard as an announcement.
     QAccessibleInterface* calc = reader(gui.control("calc"));
     QCOMPARE(area->child(area->indexOfChild(calc)), calc);
     QCOMPARE(area->indexOfChild(reader(gui.cell(1, 1))), -1);
+    QCOMPARE(area->indexOfChild(reader(gui.control("refusalNote"))), -1);
     QCOMPARE(area->childCount(),
              gui.control("clientArea")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() -
-                 Board::kCellCount + Board::kRows);
+                 Board::kCellCount - 1 + Board::kRows);
     // The row's place on screen is its shown cells'.
     const QRect first = reader(gui.cell(1, 1))->rect();
     QVERIFY(reader(gui.cell(1, 1))->parent()->rect().contains(first));
@@ -234,6 +236,29 @@ class TestAccessibility : public QObject {
     QVERIFY(said.wait(Announcer::kGapMs * 3));
     QVERIFY(gap.elapsed() >= Announcer::kGapMs - 100);  // a coarse timer may come a little early
     QCOMPARE(note->text(QAccessible::Name), QStringLiteral("due"));
+  }
+
+  // Play that runs ahead of speech keeps only the latest announcements
+  // waiting: a key held down on a number is refused many times a second.
+  void announcementsAheadOfSpeechAreBounded() {
+    gui.open(kReductionExample);
+    startLevelOne();
+    Announcer* bar = announcer();
+    QSignalSpy said(bar, &Announcer::announced);
+    const int refusals = 3 * static_cast<int>(Announcer::kMaxPending);
+    for (int i = 0; i < refusals; ++i) gui.click(gui.cell(1, 1));
+    bar->announce(QStringLiteral("ultimo"));
+    // The start of the exercise, asked for first, is said or dropped.
+    QCOMPARE(bar->pending().size(), Announcer::kMaxPending);
+    QCOMPARE(bar->pending().back(), QStringLiteral("ultimo"));
+    for (std::size_t i = 0; i + 1 < bar->pending().size(); ++i)
+      QCOMPARE(bar->pending()[i], QStringLiteral("Questo è un numero. Scegli un'operazione."));
+    // What is said next is the oldest that waits.
+    const qsizetype before = said.count();
+    QVERIFY(said.wait(Announcer::kGapMs * 3));
+    QCOMPARE(said.count(), before + 1);
+    QCOMPARE(said.last().at(0).toString(), QStringLiteral("Questo è un numero. Scegli un'operazione."));
+    QCOMPARE(bar->pending().size(), Announcer::kMaxPending - 1);
   }
 };
 

@@ -407,6 +407,112 @@ class TestQuorvi1 : public QObject {
     QCOMPARE(w.state().clickedColumn, question.isEmpty() ? 0 : pressed);
   }
 
+  void refusedPressShowsItsReasonInWords_data() {
+    QTest::addColumn<QString>("before");  // what the child did first: "", "question" or "row 2"
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("reason");
+    const QString mulDivFirst = QStringLiteral("Prima le moltiplicazioni e le divisioni.");
+    const QString number = QStringLiteral("Questo è un numero. Scegli un'operazione.");
+    QTest::newRow("+ in row 1 before its x and :") << QString() << 1 << 2 << mulDivFirst;
+    QTest::newRow("a number in row 1") << QString() << 1 << 1 << number;
+    QTest::newRow("a number in a later row") << QStringLiteral("row 2") << 2 << 3 << number;
+    QTest::newRow("- in row 1 with a question open") << QStringLiteral("question") << 1 << 6 << mulDivFirst;
+  }
+
+  // The reason shows as the cell turns red, stays two seconds past the
+  // release, then goes; the exercise is left as it was.
+  void refusedPressShowsItsReasonInWords() {
+    QFETCH(QString, before);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, reason);
+    gui.open(kReductionExample);
+    chooseLevel(0);
+    if (before == QLatin1String("question")) gui.click(gui.cell(1, 4));  // 3 x 4 =
+    if (before == QLatin1String("row 2")) {
+      for (const auto& [c, answer] : {std::pair{4, "12"}, {8, "4"}, {14, "6"}}) {
+        gui.click(gui.cell(1, c));
+        gui.answer(QString::fromLatin1(answer));
+      }
+    }
+    const QString question = gui.label1();
+    QLabel* note = gui.control<QLabel>("refusalNote");
+    QVERIFY(note->isHidden());
+
+    CellLabel* cell = gui.cell(row, column);
+    QTest::mousePress(cell, Qt::LeftButton, {}, cell->rect().center());
+    QCOMPARE(gui.background(cell), toQColor(clRed));
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), reason);
+    QTest::mouseRelease(cell, Qt::LeftButton, {}, cell->rect().center());
+    QCOMPARE(gui.background(cell), toQColor(clMoneyGreen));
+    QVERIFY(note->isVisible());
+    auto* linger = note->findChild<QTimer*>(QStringLiteral("linger"));
+    QVERIFY(linger && linger->isActive());
+    QCOMPARE(linger->interval(), 2000);
+    QCOMPARE(gui.label1(), question);
+    QCOMPARE(gui.control("calc")->isVisible(), !question.isEmpty());
+    tick(linger);
+    QVERIFY(note->isHidden());
+  }
+
+  // Whatever the child does next takes the reason away at once: another
+  // press, an answer, the next exercise.
+  void reasonGoesAtTheNextAction_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("an accepted press") << QStringLiteral("press x");
+    QTest::newRow("the = cell") << QStringLiteral("press =");
+    QTest::newRow("a wrong answer") << QStringLiteral("answer");
+  }
+
+  void reasonGoesAtTheNextAction() {
+    QFETCH(QString, action);
+    gui.open(kReductionExample + kReductionExample);
+    chooseLevel(0);
+    if (action == QLatin1String("answer")) gui.click(gui.cell(1, 4));
+    QLabel* note = gui.control<QLabel>("refusalNote");
+    // A refused press that is still held: only the next action can take it away.
+    CellLabel* number = gui.cell(1, 1);
+    QTest::mousePress(number, Qt::LeftButton, {}, number->rect().center());
+    QVERIFY(note->isVisible());
+    QTest::mouseRelease(number, Qt::LeftButton, {}, number->rect().center());
+    if (action == QLatin1String("press x")) gui.click(gui.cell(1, 8));
+    if (action == QLatin1String("press =")) gui.click(gui.cell(1, 24));
+    if (action == QLatin1String("answer")) gui.answer(QStringLiteral("13"));
+    QVERIFY(note->isHidden());
+  }
+
+  // The total answered right after a refusal: the reason goes with the
+  // question, presses on the finished board bring none back, and the next
+  // exercise starts without one.
+  void newExerciseStartsWithoutAReason() {
+    gui.open(kReductionExample + kReductionExample);
+    chooseLevel(0);
+    QLabel* note = gui.control<QLabel>("refusalNote");
+    gui.click(gui.cell(1, 1));
+    QVERIFY(note->isVisible());
+    gui.click(gui.cell(1, 24));
+    gui.answer(QStringLiteral("37"));
+    gui.click(gui.cell(1, 1));
+    QVERIFY(note->isHidden());
+    QTest::mouseClick(gui.control<QPushButton>("continua"), Qt::LeftButton);
+    QVERIFY(note->isHidden());
+  }
+
+  void acceptedPressShowsNoReason() {
+    gui.open(kReductionExample);
+    chooseLevel(0);
+    QLabel* note = gui.control<QLabel>("refusalNote");
+    for (int c : {4, 24}) {
+      CellLabel* cell = gui.cell(1, c);
+      QTest::mousePress(cell, Qt::LeftButton, {}, cell->rect().center());
+      QVERIFY(note->isHidden());
+      QTest::mouseRelease(cell, Qt::LeftButton, {}, cell->rect().center());
+      QVERIFY(note->isHidden());
+    }
+  }
+
   void continuaStartsANewExerciseAtTheSameLevel() {
     Tquorvi1f& w = gui.open(allPlus(0) + allPlus(9));
     chooseLevel(2);

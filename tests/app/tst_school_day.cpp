@@ -10,7 +10,16 @@
 //
 // Only under QUORVI_LONG=1 (label soak); QUORVI_EXERCISES=n plays n
 // exercises instead of 10,000, QUORVI_SEED=n repeats a run.
+//
+// Offscreen Qt loads no accessibility bridge; school_day_screen_reader.sh
+// runs the same day on an X server with the accessibility bus and a client
+// listening to every event, with QUORVI_SCREEN_READER=1, which makes the
+// bridge a requirement. Offscreen the announcer keeps its own clock, and a
+// day played far faster than it speaks must not pile up what it has not
+// said; with the bridge every announcement is said as soon as it is asked
+// for, as at a child's pace, so that each one goes through the bridge.
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
@@ -22,6 +31,7 @@
 #include <memory>
 #include <random>
 
+#include "accessibility/announcer.h"
 #include "support/reference.h"
 #include "window_fixture.h"
 
@@ -62,6 +72,7 @@ class TestSchoolDay : public QObject {
   std::mt19937 child_;
   long wrongAnswers_ = 0;
   long steps_ = 0;
+  bool screenReader_ = qEnvironmentVariableIntValue("QUORVI_SCREEN_READER") != 0;
 
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(child_); }
 
@@ -96,6 +107,38 @@ class TestSchoolDay : public QObject {
     QVERIFY(control("Panel2")->isHidden());
   }
 
+  // With the accessibility bridge on, a key goes to the screen reader's
+  // registry first and comes back to the window later: the child waits for
+  // what a key does before the next one. Offscreen it is done at once.
+  template <typename Done>
+  bool waitFor(Done done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+      if (waited.elapsed() > 10000) return false;
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+  }
+
+  void type(QLineEdit* edit, const QString& text) {
+    QTest::keyClicks(edit, text);
+    QVERIFY(waitFor([&] { return edit->text() == text; }));
+  }
+
+  // With the bridge: what the announcer waits to say, said now, its timer's
+  // ticks at once.
+  void sayAnnouncements() {
+    if (!screenReader_) return;
+    auto* announcer = control<Announcer>("annunci");
+    auto* timer = announcer->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(timer);
+    for (std::size_t left = announcer->pending().size(); left > 0; --left) {
+      QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+      QCOMPARE(announcer->pending().size(), left - 1);
+    }
+  }
+
   // One step: a press on a cell the child picks, perhaps a wrong answer
   // first, then the right one, worked out from the row by the reference.
   void step() {
@@ -127,17 +170,20 @@ class TestSchoolDay : public QObject {
     QCOMPARE(clientArea->childAt(cell->geometry().center()), cell);
     QTest::mouseClick(cell, Qt::LeftButton);
     QCOMPARE(control<QLabel>("Label1")->text(), QString::fromStdString(q.label));
+    sayAnnouncements();
     QLineEdit* edit1 = control<QLineEdit>("Edit1");
     if (below(10) == 0) {
       ++wrongAnswers_;
-      QTest::keyClicks(edit1, QString::number(q.value + 1 + below(9)));
+      type(edit1, QString::number(q.value + 1 + below(9)));
       QTest::keyClick(edit1, Qt::Key_Return);
-      QVERIFY(control("Panel2")->isVisible());
+      QVERIFY(waitFor([this] { return control("Panel2")->isVisible(); }));
+      sayAnnouncements();
       if (below(2) == 0) tick();
     }
-    QTest::keyClicks(edit1, QString::number(q.value));
+    type(edit1, QString::number(q.value));
     QTest::keyClick(edit1, Qt::Key_Return);
-    QVERIFY(control("calc")->isHidden());
+    QVERIFY(waitFor([this] { return control("calc")->isHidden(); }));
+    sayAnnouncements();
   }
 
   // Works one exercise to its end and presses "continua".
@@ -150,6 +196,7 @@ class TestSchoolDay : public QObject {
     }
     QTest::mouseClick(continua, Qt::LeftButton);
     QVERIFY(continua->isHidden());
+    sayAnnouncements();
   }
 
  private slots:
@@ -179,10 +226,17 @@ class TestSchoolDay : public QObject {
     QWidget* clientArea = control("clientArea");
     window_->resize(clientArea->width(),
                     clientArea->height() + control<QMenuBar>("MainMenu1")->sizeHint().height());
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+      QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     window_->show();
+    // On an X server without a window manager only the window itself asks
+    // for the keyboard.
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // Without its bridge the day would pass for the wrong reason.
+    if (screenReader_) QVERIFY2(QAccessible::isActive(), "the accessibility bridge is not active");
 
     // Level "3", chosen as a teacher does.
     auto* livello = control<RadioGroup>("livello");
@@ -201,7 +255,8 @@ class TestSchoolDay : public QObject {
         return;
       }
       if (e == 100) atHundredth = residentKiB();
-      if (e % 1000 == 0) qInfo("%d exercises, VmRSS %ld KiB", e, residentKiB());
+      if (e % 1000 == 0 || (exercises < 5000 && e % 250 == 0))
+        qInfo("%d exercises, VmRSS %ld KiB", e, residentKiB());
     }
     const long atLast = residentKiB();
     QVERIFY(atHundredth > 0 && atLast > 0);

@@ -195,6 +195,47 @@ class TestScreens : public QObject {
     QVERIFY(inView(scroller(), *w.cellWidget(11, 1)));
   }
 
+  // The reason of a refused press has a fixed place in the free part of the
+  // window, scaled with the layout: over no cell of any row, no panel and not
+  // "continua"; its words fit and read at 4.5 : 1 or more.
+  void refusalReasonLiesInTheFreePart() {
+    Tquorvi1f& w = startMaximized(kReductionExample);
+    QTRY_VERIFY(w.layoutScale() != 0);
+    typeKey(Qt::Key_Return);  // level "2"
+    QWidget* note = control("refusalNote");
+    const QRect place = note->geometry();
+    QCOMPARE(place, scaledRect(QRect(32, 388, 380, 24), w.layoutScale(), kDesignHeight));
+    QVERIFY(control("clientArea")->rect().contains(place));
+    for (int r = 1; r <= Board::kRows; ++r) {
+      for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+        QVERIFY2(!place.intersects(w.cellWidget(r, c)->geometry()),
+                 qPrintable(QStringLiteral("cell %1, %2").arg(r).arg(c)));
+      }
+    }
+    for (const char* name : {"calc", "Panel2", "continua"})
+      QVERIFY2(!place.intersects(control(name)->geometry()), name);
+
+    CellLabel* number = w.cellWidget(1, 1);
+    QTest::mousePress(number, Qt::LeftButton, {}, number->rect().center());
+    QVERIFY(note->isVisible());
+    QVERIFY(inView(scroller(), *note));
+    auto* label = qobject_cast<QLabel*>(note);
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width() * 1.25);
+    const QImage shot = note->grab().toImage();
+    const QColor background = shot.pixelColor(shot.width() / 2, 3);
+    QColor ink = background;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 2; x < shot.width() - 2; ++x) {
+        if (shot.pixelColor(x, y).lightness() < ink.lightness()) ink = shot.pixelColor(x, y);
+      }
+    }
+    qInfo("reason %s: ink (%d, %d, %d) on (%d, %d, %d), %.1f : 1", qPrintable(label->text()), ink.red(),
+          ink.green(), ink.blue(), background.red(), background.green(), background.blue(),
+          contrastRatio(ink, background));
+    QVERIFY(contrastRatio(ink, background) >= 4.5);
+    QTest::mouseRelease(number, Qt::LeftButton, {}, number->rect().center());
+  }
+
   // Restored, the window has its designed place and client area; the scaled
   // layout scrolls inside it and keeps the framed cell and the question panel
   // in view.
@@ -232,7 +273,8 @@ class TestScreens : public QObject {
   }
 
   // Opened by touch, the number pad stands clear of every cell and of the
-  // question panel, the "NO!" panel and "continua", inside the window; each
+  // question panel, the "NO!" panel, "continua" and the line that tells why
+  // a choice was refused, inside the window; each
   // key at least a cell's size. Its size is logged, in millimetres too on an
   // interactive board of 65 inches showing this screen.
   void numberPadLeavesTheBoardAndThePanelsFree() {
@@ -249,7 +291,7 @@ class TestScreens : public QObject {
     QVERIFY(QRect(QPoint(0, 0), control("clientArea")->size()).contains(pad->geometry()));
     QTRY_VERIFY(!needsScrolling(scroller()));
 
-    for (const char* name : {"calc", "Panel2", "continua"}) {
+    for (const char* name : {"calc", "Panel2", "continua", "refusalNote"}) {
       QVERIFY2(!pad->geometry().intersects(control(name)->geometry()), name);
     }
     for (int r = 1; r <= Board::kRows; ++r) {

@@ -41,6 +41,21 @@ inline const QStringList kInformationLines{
     "Quorvi - esercizio di aritmetica",
 };
 
+// The contrast ratio of two sRGB colours, as the usual accessibility
+// guidelines define it (from 1 : 1 to 21 : 1).
+inline double contrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](int channel) {
+      const double c = channel / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 // The real window, shown offscreen, with scripted draws and its modal boxes
 // taken instead of shown: a box nobody took fails the test in cleanup().
 class WindowFixture {

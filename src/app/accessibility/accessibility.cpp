@@ -14,6 +14,7 @@
 #include "board_view/cell_label.h"
 #include "controls/qt_text.h"
 #include "model/texts.h"
+#include "window/refusal_note.h"
 
 namespace quorvi {
 namespace {
@@ -115,12 +116,14 @@ class BoardArea final : public QAccessibleWidget {
   }
 
  private:
-  // Every child widget but the cells.
+  // Every child widget but the cells and the refusal note, whose reason is
+  // announced: found again in the tree, it would be read twice.
   QList<QWidget*> others() const {
     QList<QWidget*> rest;
     for (QObject* o : widget()->children()) {
       auto* w = qobject_cast<QWidget*>(o);
-      if (w && !w->isWindow() && !qobject_cast<CellLabel*>(w)) rest.append(w);
+      if (w && !w->isWindow() && !qobject_cast<CellLabel*>(w) && !qobject_cast<RefusalNote*>(w))
+        rest.append(w);
     }
     return rest;
   }

@@ -8,7 +8,8 @@
 
 namespace quorvi {
 
-Announcer::Announcer(QWidget* window) : QWidget(window), notification_(new QWidget(this)) {
+// The timer is a child, so that a test can find it and tick it at once.
+Announcer::Announcer(QWidget* window) : QWidget(window), notification_(new QWidget(this)), timer_(this) {
   setObjectName(QStringLiteral("annunci"));
   notification_->setObjectName(QStringLiteral("annuncio"));
   for (QWidget* part : {static_cast<QWidget*>(this), notification_}) {
@@ -23,6 +24,7 @@ Announcer::Announcer(QWidget* window) : QWidget(window), notification_(new QWidg
 
 void Announcer::announce(const QString& text) {
   pending_.push_back(text);
+  if (pending_.size() > kMaxPending) pending_.pop_front();
   if (timer_.isActive()) return;
   const qint64 gapLeft = sinceLast_.isValid() ? kGapMs - sinceLast_.elapsed() : 0;
   timer_.start(static_cast<int>(std::max<qint64>(kDelayMs, gapLeft)));

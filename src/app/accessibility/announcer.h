@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <cstddef>
 #include <deque>
 
 namespace quorvi {
@@ -19,12 +20,19 @@ namespace quorvi {
 // Orca drops an announcement that comes in the same moment as a focus move
 // or a changed text, so each one waits a little after it is asked for, and
 // the next one waits until the previous has had time to be heard.
+//
+// Play can run ahead of speech (a key held down on a cell that is refused, a
+// quick hand): then only the latest announcements wait, and the oldest, out
+// of date by the time they could be said, are dropped. Without the bound
+// what waits would grow for as long as play stays ahead.
 class Announcer final : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kDelayMs = 350;
   static constexpr int kGapMs = 900;
+  // About nine seconds of speech.
+  static constexpr std::size_t kMaxPending = 10;
 
   explicit Announcer(QWidget* window);
 

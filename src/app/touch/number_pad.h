@@ -41,9 +41,9 @@ class NumberPad final : public QFrame {
   // Its place in the client area, in design pixels: below the question
   // panel and the "NO!" panel, right of "continua", where no row of the
   // board reaches (row 5, the last that comes this far right, ends at 414
-  // and at the height of the question panel). The band under it is left
-  // free for a line of text. Each key is 44 x 36, twice a cell's 22 x 20,
-  // and scales with the layout like everything else.
+  // and at the height of the question panel), and above the line that tells
+  // why a choice was refused (from 388 down). Each key is 44 x 36, twice a
+  // cell's 22 x 20, and scales with the layout like everything else.
   static constexpr QRect kDesign{524, 210, 148, 164};
 
   // Laid out at once for the layout's scale m / d, in `font` (the cells').

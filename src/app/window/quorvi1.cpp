@@ -39,6 +39,7 @@
 #include "touch/touch_play.h"
 #include "window/clock_seed.h"
 #include "window/default_buttons.h"
+#include "window/refusal_note.h"
 #include "window/scaling.h"
 #include "window/window_manager.h"
 
@@ -60,10 +61,20 @@ struct Placement {
   QRect design;
 };
 constexpr Placement kPlacements[] = {
-    {"calc", {400, 160, 217, 41}},    {"Label1", {4, 10, 73, 20}},      {"Edit1", {88, 10, 49, 28}},
-    {"BitBtn1", {152, 8, 57, 25}},    {"Panel2", {551, 72, 121, 121}},  {"Image1", {4, 4, 112, 112}},
-    {"continua", {432, 256, 75, 25}}, {"Panel1", {216, 199, 390, 218}}, {"Label3", {36, 50, 265, 20}},
-    {"Label2", {36, 72, 314, 20}},    {"livello", {36, 94, 185, 57}},   {"BitBtn2", {256, 120, 97, 33}},
+    {"calc", {400, 160, 217, 41}},
+    {"Label1", {4, 10, 73, 20}},
+    {"Edit1", {88, 10, 49, 28}},
+    {"BitBtn1", {152, 8, 57, 25}},
+    {"Panel2", {551, 72, 121, 121}},
+    {"Image1", {4, 4, 112, 112}},
+    {"continua", {432, 256, 75, 25}},
+    {"Panel1", {216, 199, 390, 218}},
+    {"Label3", {36, 50, 265, 20}},
+    {"Label2", {36, 72, 314, 20}},
+    {"livello", {36, 94, 185, 57}},
+    {"BitBtn2", {256, 120, 97, 33}},
+    // Below the last row, at the left: free whichever row is worked.
+    {"refusalNote", {32, 388, 380, 24}},
 };
 
 // A name missing from the table is a typing error in this file: it ends the
@@ -152,6 +163,7 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
   createQuestionPanel();
   createNoPanel();
   createContinua();
+  refusalNote_ = place(new RefusalNote(clientArea), "refusalNote");
   createStartPanel();
   setKeyboardOrder();
   createTimer();
@@ -168,6 +180,7 @@ Tquorvi1f::~Tquorvi1f() {
   board_.setListener({});
   engine_.unsubscribe(*speech_);
   engine_.unsubscribe(*this);
+  engine_.unsubscribe(*refusalNote_);
   engine_.unsubscribe(*touch_);
   engine_.unsubscribe(*keyboard_);
   qApp->removeEventFilter(keyboard_);
@@ -297,6 +310,7 @@ void Tquorvi1f::listenToTheExercise() {
   qApp->installEventFilter(keyboard_);
   engine_.subscribe(*speech_);
   engine_.subscribe(*this);
+  engine_.subscribe(*refusalNote_);
   engine_.subscribe(*touch_);
   engine_.subscribe(*keyboard_);
 }

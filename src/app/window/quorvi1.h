@@ -58,6 +58,7 @@ class CellLabel;
 class ExerciseSpeech;
 class KeyboardPlay;
 class RadioGroup;
+class RefusalNote;
 class TouchPlay;
 
 struct WindowOptions {
@@ -164,6 +165,7 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   QMenuBar* MainMenu1 = nullptr;
   QAction* Informazioni1 = nullptr;
   KeyboardPlay* keyboard_ = nullptr;
+  RefusalNote* refusalNote_ = nullptr;
   TouchPlay* touch_ = nullptr;
   Announcer* announcer_ = nullptr;
   std::unique_ptr<ExerciseSpeech> speech_;
