@@ -59,6 +59,11 @@ inline constexpr std::array<std::string_view, 6> kInformation{
     "- - - - - - - - - - - - - - - - - - - - - ",
     "Quorvi - esercizio di aritmetica",
 };
+// The number pad of a touch screen: its key that deletes the last digit,
+// and what a screen reader calls that key and the pad.
+inline constexpr std::string_view kDeleteKey = "\u232b";  // ⌫
+inline constexpr std::string_view kDeleteKeyName = "cancella";
+inline constexpr std::string_view kNumberPadName = "tastierino numerico";
 // The one message of the program's own for an internal fault.
 inline constexpr std::string_view kInternalFault = "errore 02";
 

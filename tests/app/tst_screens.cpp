@@ -5,7 +5,8 @@
 // The window on screens of every shape: the scale it takes from the room it
 // gets, no scroll bar when maximized, its restored geometry, what scrolls into
 // view when restored, the information message line by line, and the keyboard
-// after a message box.
+// after a message box, and the number pad of a touch screen clear of the
+// board and the panels.
 //
 // Some cases measure the screen the test runs on: CTest runs them once per
 // screen size, each on an offscreen screen of that size.
@@ -21,8 +22,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <cmath>
 
 #include "contrast.h"
+#include "finger.h"
+#include "touch/number_pad.h"
 #include "window/scaling.h"
 #include "window_fixture.h"
 
@@ -267,6 +271,55 @@ class TestScreens : public QObject {
     typeKey(Qt::Key_Space);
     QVERIFY(calc->isVisible());
     QVERIFY(inView(scroller(), *calc));
+  }
+
+  // Opened by touch, the number pad stands clear of every cell and of the
+  // question panel, the "NO!" panel, "continua" and the line that tells why
+  // a choice was refused, inside the window; each
+  // key at least a cell's size. Its size is logged, in millimetres too on an
+  // interactive board of 65 inches showing this screen.
+  void numberPadLeavesTheBoardAndThePanelsFree() {
+    Tquorvi1f& w = startMaximized(kSevenTimesOne);
+    QTRY_VERIFY(w.layoutScale() != 0);
+    typeKey(Qt::Key_Return);
+    Finger finger;
+    finger.tap(w.cellWidget(1, 2));  // 7 x 1 =
+    auto* pad = w.findChild<NumberPad*>();
+    QVERIFY(pad != nullptr);
+    QVERIFY(pad->isVisible());
+    QVERIFY(control("calc")->isVisible());
+    QVERIFY(inView(scroller(), *pad));
+    QVERIFY(QRect(QPoint(0, 0), control("clientArea")->size()).contains(pad->geometry()));
+    QTRY_VERIFY(!needsScrolling(scroller()));
+
+    for (const char* name : {"calc", "Panel2", "continua", "refusalNote"}) {
+      QVERIFY2(!pad->geometry().intersects(control(name)->geometry()), name);
+    }
+    for (int r = 1; r <= Board::kRows; ++r) {
+      for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+        QVERIFY2(!pad->geometry().intersects(w.cellWidget(r, c)->geometry()),
+                 qPrintable(w.cellWidget(r, c)->objectName()));
+      }
+    }
+    const QSize cell = w.cellWidget(1, 1)->size();
+    const QList<PadKey*> keys = pad->findChildren<PadKey*>();
+    QCOMPARE(keys.size(), 12);
+    for (const PadKey* key : keys) {
+      QVERIFY2(key->width() >= cell.width() && key->height() >= cell.height(), qPrintable(key->objectName()));
+      QVERIFY(pad->rect().contains(key->geometry()));
+    }
+
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    // The width of a 16:9 picture 65 inches across, in millimetres.
+    const double boardWidthMm = 65 * 25.4 * 16 / std::sqrt(16.0 * 16 + 9 * 9);
+    const double mmPerPixel = boardWidthMm / screen.width();
+    const QSize key = keys.first()->size();
+    qInfo(
+        "screen %dx%d, M = %d: pad %dx%d at %d,%d, key %dx%d (cell %dx%d); on a 65-inch board "
+        "%.0f x %.0f mm",
+        screen.width(), screen.height(), w.layoutScale(), pad->width(), pad->height(), pad->x(), pad->y(),
+        key.width(), key.height(), cell.width(), cell.height(), key.width() * mmPerPixel,
+        key.height() * mmPerPixel);
   }
 
   // Each line of the information on a line of its own, wherever the widest

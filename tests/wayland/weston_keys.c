@@ -2,16 +2,28 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-/* A Weston module for tests: a seat with a keyboard that types what the test
- * writes into a FIFO, the way a real keyboard would, through the compositor.
- * A Wayland client cannot send keys to another one, and the headless backend
- * has no input device of its own.
+/* A Weston module for tests: a seat with a keyboard and a touch screen,
+ * driven by what the test writes into a FIFO, the way real devices would
+ * be, through the compositor. A Wayland client cannot send input to another
+ * one, and the headless backend has no input device of its own.
  *
  * Load it with  weston --modules=/path/weston_keys.so  and set
- * QUORVI_WESTON_KEYS to the FIFO. Each line written to it is one Linux key
- * code (see linux/input-event-codes.h), pressed and released; "+CODE" only
- * presses, "-CODE" only releases. The new seat's keyboard follows the focus
- * the shell gives it, like any other seat's. */
+ * QUORVI_WESTON_KEYS to the FIFO. Each line written to it is one of:
+ *   CODE, +CODE, -CODE   a Linux key code (see linux/input-event-codes.h),
+ *                        pressed and released; "+" only presses, "-" only
+ *                        releases;
+ *   down ID X Y          touch point ID (0, 1, ...) put down at X, Y in the
+ *                        compositor's global coordinates;
+ *   motion ID X Y        touch point ID moved to X, Y;
+ *   up ID                touch point ID lifted;
+ *   windows PID FILE     writes into FILE the top-level windows of the
+ *                        client of process PID, topmost first, one a line:
+ *                        "X Y WIDTH HEIGHT", the surface's place and size in
+ *                        global coordinates (written beside and renamed, so
+ *                        FILE appears whole).
+ * Each touch line is one frame of the touch screen. The new seat's keyboard
+ * follows the focus the shell gives it, like any other seat's; a touch goes
+ * to the surface under it, as on a real touch screen. */
 #define _POSIX_C_SOURCE 200809L
 
 #include <errno.h>
@@ -33,13 +45,24 @@ int weston_seat_init_keyboard(struct weston_seat *seat, struct xkb_keymap *keyma
 void weston_seat_release(struct weston_seat *seat);
 void notify_key(struct weston_seat *seat, const struct timespec *time, uint32_t key,
                 enum wl_keyboard_key_state state, enum weston_key_state_update update_state);
+int weston_seat_init_touch(struct weston_seat *seat);
+struct weston_touch_device *weston_touch_create_touch_device(struct weston_touch *touch, const char *syspath,
+                                                             void *backend_data,
+                                                             const struct weston_touch_device_ops *ops);
+void weston_touch_device_destroy(struct weston_touch_device *device);
+void notify_touch_normalized(struct weston_touch_device *device, const struct timespec *time, int touch_id,
+                             double x, double y, const struct weston_point2d_device_normalized *norm,
+                             int touch_type);
+void notify_touch_frame(struct weston_touch_device *device);
 
 struct weston_keys {
   struct weston_seat seat;
+  struct weston_compositor *compositor;
+  struct weston_touch_device *touch;
   struct wl_event_source *source;
   struct wl_listener destroy;
   int fd;
-  char line[64];
+  char line[4160];
   size_t length;
 };
 
@@ -49,8 +72,7 @@ static void key(struct weston_keys *keys, uint32_t code, enum wl_keyboard_key_st
   notify_key(&keys->seat, &now, code, state, STATE_UPDATE_AUTOMATIC);
 }
 
-static void run_line(struct weston_keys *keys) {
-  const char *text = keys->line;
+static void key_line(struct weston_keys *keys, const char *text) {
   int press = 1;
   int release = 1;
   if (*text == '+') release = 0;
@@ -58,12 +80,69 @@ static void run_line(struct weston_keys *keys) {
   if (*text == '+' || *text == '-') ++text;
   char *end = NULL;
   const long code = strtol(text, &end, 10);
-  if (end == text || code <= 0 || code > 0x2ff) {
+  if (end == text || *end != '\0' || code <= 0 || code > 0x2ff) {
     weston_log("weston_keys: not a key code: %s\n", keys->line);
     return;
   }
   if (press) key(keys, (uint32_t)code, WL_KEYBOARD_KEY_STATE_PRESSED);
   if (release) key(keys, (uint32_t)code, WL_KEYBOARD_KEY_STATE_RELEASED);
+}
+
+/* Without calibration (no device operations), so no normalized point. */
+static void touch(struct weston_keys *keys, int id, double x, double y, int type) {
+  struct timespec now;
+  weston_compositor_get_time(&now);
+  notify_touch_normalized(keys->touch, &now, id, x, y, NULL, type);
+  notify_touch_frame(keys->touch);
+}
+
+static int client_pid(struct weston_surface *surface) {
+  if (!surface->resource) return -1;
+  pid_t pid = -1;
+  wl_client_get_credentials(wl_resource_get_client(surface->resource), &pid, NULL, NULL);
+  return (int)pid;
+}
+
+/* Views of sub-surfaces and popups hang from a parent view; a top-level
+ * window's does not. */
+static void windows_line(struct weston_keys *keys, int pid, const char *path) {
+  char partial[4200];
+  snprintf(partial, sizeof partial, "%s.partial", path);
+  FILE *out = fopen(partial, "w");
+  if (!out) {
+    weston_log("weston_keys: cannot write %s: %s\n", partial, strerror(errno));
+    return;
+  }
+  struct weston_view *view;
+  wl_list_for_each(view, &keys->compositor->view_list, link) {
+    if (view->geometry.parent || !weston_view_is_mapped(view) || client_pid(view->surface) != pid) continue;
+    float x = 0;
+    float y = 0;
+    weston_view_to_global_float(view, 0, 0, &x, &y);
+    fprintf(out, "%.0f %.0f %d %d\n", x, y, view->surface->width, view->surface->height);
+  }
+  fclose(out);
+  if (rename(partial, path) != 0) weston_log("weston_keys: cannot rename %s: %s\n", partial, strerror(errno));
+}
+
+static void run_line(struct weston_keys *keys) {
+  const char *text = keys->line;
+  int id = 0;
+  double x = 0;
+  double y = 0;
+  int pid = 0;
+  int used = 0;
+  if (sscanf(text, "down %d %lf %lf %n", &id, &x, &y, &used) == 3 && text[used] == '\0') {
+    touch(keys, id, x, y, WL_TOUCH_DOWN);
+  } else if (sscanf(text, "motion %d %lf %lf %n", &id, &x, &y, &used) == 3 && text[used] == '\0') {
+    touch(keys, id, x, y, WL_TOUCH_MOTION);
+  } else if (sscanf(text, "up %d %n", &id, &used) == 1 && text[used] == '\0') {
+    touch(keys, id, 0, 0, WL_TOUCH_UP);
+  } else if (sscanf(text, "windows %d %n", &pid, &used) == 1 && text[used] != '\0') {
+    windows_line(keys, pid, text + used);
+  } else {
+    key_line(keys, text);
+  }
 }
 
 static int on_readable(int fd, uint32_t mask, void *data) {
@@ -88,6 +167,7 @@ static void on_destroy(struct wl_listener *listener, void *data) {
   (void)data;
   wl_event_source_remove(keys->source);
   close(keys->fd);
+  weston_touch_device_destroy(keys->touch);
   weston_seat_release(&keys->seat);
   free(keys);
 }
@@ -113,8 +193,11 @@ WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, c
     return -1;
   }
   keys->fd = fd;
+  keys->compositor = compositor;
   weston_seat_init(&keys->seat, compositor, "quorvi-keys");
-  if (weston_seat_init_keyboard(&keys->seat, NULL) < 0) {
+  if (weston_seat_init_keyboard(&keys->seat, NULL) < 0 || weston_seat_init_touch(&keys->seat) < 0 ||
+      !(keys->touch = weston_touch_create_touch_device(weston_seat_get_touch(&keys->seat), "quorvi-touch",
+                                                       NULL, NULL))) {
     weston_seat_release(&keys->seat);
     close(fd);
     free(keys);
@@ -124,6 +207,6 @@ WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, c
                                       WL_EVENT_READABLE, on_readable, keys);
   keys->destroy.notify = on_destroy;
   wl_signal_add(&compositor->destroy_signal, &keys->destroy);
-  weston_log("weston_keys: typing what %s says\n", path);
+  weston_log("weston_keys: typing and touching what %s says\n", path);
   return 0;
 }

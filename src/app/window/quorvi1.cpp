@@ -35,6 +35,8 @@
 #include "controls/radio_group.h"
 #include "keyboard/keyboard_play.h"
 #include "model/texts.h"
+#include "touch/number_pad.h"
+#include "touch/touch_play.h"
 #include "window/clock_seed.h"
 #include "window/default_buttons.h"
 #include "window/desktop_integration.h"
@@ -180,6 +182,7 @@ Tquorvi1f::~Tquorvi1f() {
   engine_.unsubscribe(*speech_);
   engine_.unsubscribe(*this);
   engine_.unsubscribe(*refusalNote_);
+  engine_.unsubscribe(*touch_);
   engine_.unsubscribe(*keyboard_);
   qApp->removeEventFilter(keyboard_);
 }
@@ -286,17 +289,33 @@ void Tquorvi1f::createTimer() {
   Timer1->start();
 }
 
+// The pad comes with the first question asked by touch, in the cells' font
+// and at the layout's scale, which by then is known.
+void Tquorvi1f::createTouchPlay() {
+  TouchPlay::Hooks hooks;
+  hooks.makePad = [this] {
+    const int scale = layoutScale_ != 0 ? layoutScale_ : kDesignScreenHeight;
+    return new NumberPad(*Edit1, *BitBtn1, clientArea->cell(1, 1)->font(), scale, kDesignScreenHeight,
+                         clientArea);
+  };
+  hooks.keepInView = [this](QWidget* control) { keepInView(control); };
+  touch_ = new TouchPlay(std::move(hooks), *scroller, this);
+}
+
 // The speech first: it puts the question into the answer box's description
 // before this window moves the focus there. The keyboard frame last: it takes
-// the focus once the panels are as the moment wants them.
+// the focus once the panels are as the moment wants them; the number pad
+// comes and goes with the question panel.
 void Tquorvi1f::listenToTheExercise() {
   announcer_ = new Announcer(this);
   speech_ = std::make_unique<ExerciseSpeech>(board_, *announcer_, *Edit1);
+  createTouchPlay();
   keyboard_ = new KeyboardPlay(engine_, board_, *clientArea, this);
   qApp->installEventFilter(keyboard_);
   engine_.subscribe(*speech_);
   engine_.subscribe(*this);
   engine_.subscribe(*refusalNote_);
+  engine_.subscribe(*touch_);
   engine_.subscribe(*keyboard_);
 }
 
@@ -324,6 +343,7 @@ void Tquorvi1f::scaleLayout(const QSize& room) {
 // desktop's panels), and nothing has been painted yet.
 void Tquorvi1f::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  touch_->watch(windowHandle());
   if (layoutScale_ != 0 || event->spontaneous()) return;
   // On a bare X server nobody maximizes the window: it takes the screen's
   // free area itself, after the wish, so its restored geometry stays the

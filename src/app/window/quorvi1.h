@@ -20,7 +20,8 @@
 //           board_view/     BoardView and its CellLabels, which draw the board;
 //           accessibility/  what a screen reader hears;
 //           keyboard/       playing the board from the keyboard;
-//           controls/       the plain controls the others are built of.
+//           controls/       the plain controls the others are built of;
+//           touch/          the number pad and what a finger does.
 //
 // A moment travels once: the child's press goes from a cell to the engine;
 // the engine changes the board, whose listener (the board view) redraws the
@@ -58,6 +59,7 @@ class ExerciseSpeech;
 class KeyboardPlay;
 class RadioGroup;
 class RefusalNote;
+class TouchPlay;
 
 struct WindowOptions {
   // The start-up scaling takes M = the screen's height, made smaller where
@@ -111,6 +113,7 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   void createContinua();
   void createStartPanel();
   void createTimer();
+  void createTouchPlay();
   void setKeyboardOrder();
   void listenToTheExercise();
   void scaleLayout(const QSize& room);
@@ -163,6 +166,7 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   QAction* Informazioni1 = nullptr;
   KeyboardPlay* keyboard_ = nullptr;
   RefusalNote* refusalNote_ = nullptr;
+  TouchPlay* touch_ = nullptr;
   Announcer* announcer_ = nullptr;
   std::unique_ptr<ExerciseSpeech> speech_;
 };

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "touch/number_pad.h"
+
+#include <qdrawutil.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "controls/qt_colour.h"
+#include "controls/qt_text.h"
+#include "model/texts.h"
+#include "window/scaling.h"
+
+namespace quorvi {
+namespace {
+
+// Keys of 44 x 36 with 4 between them and round the edge, in three columns
+// as on a telephone: 1 2 3 on top, then 4 5 6, 7 8 9, and ⌫ 0 OK.
+constexpr int kKeyWidth = 44;
+constexpr int kKeyHeight = 36;
+constexpr int kGap = 4;
+
+QRect keyDesign(int row, int column) {
+  return {kGap + column * (kKeyWidth + kGap), kGap + row * (kKeyHeight + kGap), kKeyWidth, kKeyHeight};
+}
+
+}  // namespace
+
+PadKey::PadKey(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
+  setText(caption);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void PadKey::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), toQColor(isDown() ? clLime : clMoneyGreen));
+  qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+NumberPad::NumberPad(QLineEdit& answerBox, QAbstractButton& ok, const QFont& font, int m, int d,
+                     QWidget* parent)
+    : QFrame(parent), answerBox_(answerBox) {
+  setObjectName(QStringLiteral("numberPad"));
+  setAccessibleName(qtText(texts::kNumberPadName));
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+  QPalette look = palette();
+  look.setColor(QPalette::Window, toQColor(clTeal));
+  setPalette(look);
+  setAutoFillBackground(true);
+  setGeometry(scaledRect(kDesign, m, d));
+  setFont(font);
+
+  for (int digit = 1; digit <= 9; ++digit) {
+    PadKey* key = addKey(QString::number(digit), "numberPadKey", (digit - 1) / 3, (digit - 1) % 3, m, d);
+    key->setObjectName(key->objectName() + QString::number(digit));
+    connect(key, &PadKey::clicked, this,
+            [this, digit] { type(static_cast<Qt::Key>(Qt::Key_0 + digit), QString::number(digit)); });
+  }
+  PadKey* erase = addKey(qtText(texts::kDeleteKey), "numberPadDelete", 3, 0, m, d);
+  erase->setAccessibleName(qtText(texts::kDeleteKeyName));
+  connect(erase, &PadKey::clicked, this, [this] { type(Qt::Key_Backspace, QString()); });
+  PadKey* zero = addKey(QStringLiteral("0"), "numberPadKey0", 3, 1, m, d);
+  connect(zero, &PadKey::clicked, this, [this] { type(Qt::Key_0, QStringLiteral("0")); });
+  PadKey* okKey = addKey(qtText(texts::kOk), "numberPadOk", 3, 2, m, d);
+  connect(okKey, &PadKey::clicked, &ok, &QAbstractButton::click);
+}
+
+PadKey* NumberPad::addKey(const QString& caption, const char* name, int row, int column, int m, int d) {
+  auto* key = new PadKey(caption, this);
+  key->setObjectName(QString::fromLatin1(name));
+  key->setGeometry(scaledRect(keyDesign(row, column), m, d));
+  return key;
+}
+
+// Pressed and released, as a key of a keyboard would be, wherever the
+// keyboard's focus happens to be: the pad belongs to the answer box.
+void NumberPad::type(Qt::Key key, const QString& text) {
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&answerBox_, &event);
+  }
+}
+
+}  // namespace quorvi
