@@ -25,7 +25,8 @@ import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_board import application, cells, fail, focused_place, pump, showing, wait_for  # noqa: E402
+from atspi_board import (application, cells, fail, focused_place, pump, showing, start_program,  # noqa: E402
+                         stop_program, wait_for)
 from expression import first_step  # noqa: E402
 
 ICON_SIZES = [16, 24, 32, 48, 64, 128]
@@ -53,19 +54,12 @@ def centre(node):
 
 def main():
     program_path, work = sys.argv[1:3]
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    with open(os.path.join(work, "program.log"), "wb") as log:
-        program = subprocess.Popen([program_path], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+    program = start_program(program_path, os.path.join(work, "program.log"))
     try:
         play(program, work)
     finally:
         if program.poll() is None:
-            program.terminate()
-            try:
-                program.wait(10)
-            except subprocess.TimeoutExpired:
-                program.kill()
-                program.wait()
+            stop_program(program)
 
 
 def play(program, work):

@@ -34,6 +34,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_board import (TIMEOUT, answer_box, enabled, fail, focused_place, pump, send_key,  # noqa: E402
                          shown_row, showing, start_program, stop_program, wait_for, wait_for_application,
                          wait_for_board)
+from contrast import contrast, luminance  # noqa: E402
 from expression import first_step  # noqa: E402
 
 # Linux key codes (linux/input-event-codes.h) for Weston; on X, send_key's keysyms.
@@ -100,19 +101,6 @@ def check_maximized(work, width, height, program):
     if top == TEAL:
         fail("teal at the top of the screen: no menu bar, or Weston's panel covered")
     print("maximized: teal in every corner of the %d x %d screen, %s at the top" % (width, height, top))
-
-
-def luminance(rgb):
-    def linear(channel):
-        c = channel / 255.0
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = rgb
-    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)))
-    return (lb + 0.05) / (la + 0.05)
 
 
 def cream_boxes(shot):

@@ -30,24 +30,13 @@ import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_board import application, cells, fail, focused_place, pump, showing, wait_for  # noqa: E402
+from atspi_board import (application, cells, fail, focused_place, pump, showing, start_program,  # noqa: E402
+                         stop_program, wait_for)
+from contrast import contrast, luminance  # noqa: E402
 from expression import first_step  # noqa: E402
 
 BLACK = (0, 0, 0)
 GREYED = (110, 110, 110)
-
-
-def luminance(rgb):
-    def linear(channel):
-        c = channel / 255.0
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = rgb
-    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)))
-    return (lb + 0.05) / (la + 0.05)
 
 
 def screenshot(work, name):
@@ -134,18 +123,11 @@ class Readings:
 
 def main():
     program_path, work, kind = sys.argv[1:4]
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    with open(os.path.join(work, "program.log"), "wb") as log:
-        program = subprocess.Popen([program_path], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+    program = start_program(program_path, os.path.join(work, "program.log"))
     try:
         play(program, work, kind)
     finally:
-        program.terminate()
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
+        stop_program(program)
 
 
 def play(program, work, kind):
