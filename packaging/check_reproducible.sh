@@ -27,7 +27,8 @@ if [[ $(umask) == 0002 ]]; then other_umask=0022; else other_umask=0002; fi
 rm -rf "$rebuild"
 mkdir -p "$rebuild"
 rebuild=$(cd "$rebuild" && pwd)
-dpkg-source -x "${dscs[0]}" "$rebuild/src" >"$rebuild/unpack.log"
+dpkg-source -x "${dscs[0]}" "$rebuild/src" >"$rebuild/unpack.log" 2>&1 ||
+  { cat "$rebuild/unpack.log" >&2; echo "FAIL: cannot unpack ${dscs[0]}" >&2; exit 1; }
 echo "second build in $rebuild/src, umask $other_umask (first: $(umask)), TZ=Pacific/Kiritimati"
 status=0
 (
