@@ -25,7 +25,8 @@ import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_board import application, cells, fail, first_step, focused_place, pump, showing, wait_for  # noqa: E402
+from atspi_board import application, cells, fail, focused_place, pump, showing, wait_for  # noqa: E402
+from expression import first_step  # noqa: E402
 
 ICON_SIZES = [16, 24, 32, 48, 64, 128]
 CONTEXT_MENU = ["Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina", "Seleziona tutto"]

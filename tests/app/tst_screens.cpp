@@ -220,6 +220,7 @@ class TestScreens : public QObject {
     QTest::mousePress(number, Qt::LeftButton, {}, number->rect().center());
     QVERIFY(note->isVisible());
     QVERIFY(inView(scroller(), *note));
+    QCOMPARE(note->font().pointSizeF(), number->font().pointSizeF());  // scaled with the cells
     auto* label = qobject_cast<QLabel*>(note);
     QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width() * 1.25);
     const QImage shot = note->grab().toImage();

@@ -165,6 +165,7 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
   createNoPanel();
   createContinua();
   refusalNote_ = place(new RefusalNote(clientArea), "refusalNote");
+  refusalNote_->setFont(windowFont());  // its own, so the scaling enlarges it with the cells
   createStartPanel();
   setKeyboardOrder();
   createTimer();
