@@ -6,12 +6,15 @@
 
 # Unpacks the Debian package into a scratch root, checks what it holds and
 # what it depends on, then starts the unpacked program on a private Xvfb
-# display until its window shows.
-# Usage: check_deb.sh DEB_DIR SCRATCH_DIR APP_ID
+# display until its window shows. VERSION is the program's (CMake's project
+# version): the package's upstream version must be that.
+# APP_ID is the AppStream component's id.
+# Usage: check_deb.sh DEB_DIR SCRATCH_DIR APP_ID VERSION
 set -euo pipefail
 deb_dir=$1
 scratch=$2
 app_id=$3
+version=$4
 
 fail() {
   echo "FAIL: $*" >&2
@@ -37,14 +40,14 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 
 shopt -s nullglob
-debs=("$deb_dir"/*.deb)
-((${#debs[@]} == 1)) || fail "expected one .deb in $deb_dir, found ${#debs[@]}"
+debs=("$deb_dir"/quorvi_*.deb)
+((${#debs[@]} == 1)) || fail "expected one quorvi_*.deb in $deb_dir, found ${#debs[@]}"
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Package)" == quorvi ]] || fail "package name is '$(field Package)'"
-[[ "$(field Version)" == 0.1.0 ]] || fail "version is '$(field Version)'"
+[[ "$(field Version)" == "$version"-* ]] || fail "version is '$(field Version)', not $version-<revision>"
 [[ "$(field Section)" == education ]] || fail "section is '$(field Section)'"
 [[ -n "$(field Maintainer)" ]] || fail "no maintainer"
 depends=$(field Depends)
@@ -57,16 +60,18 @@ grep -q 'fonts-liberation2' <<<"$depends" || fail "Depends does not name the cel
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/Quorvi \
-  "usr/share/applications/$app_id.desktop" \
-  "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
-  "usr/share/metainfo/$app_id.metainfo.xml"; do
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+[[ -f "$metainfo" ]] || fail "package lacks /usr/share/metainfo/$app_id.metainfo.xml"
+# The menu entry is the one the metadata launches.
+desktop_id=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[[ -n "$desktop_id" ]] || fail "the metadata names no desktop-id to launch"
+for f in usr/bin/Quorvi "usr/share/applications/$desktop_id"; do
   [[ -f "$root/$f" ]] || fail "package lacks /$f"
 done
 [[ -x "$root/usr/bin/Quorvi" ]] || fail "/usr/bin/Quorvi is not executable"
 
 # The menu entry must start the binary the package ships and show the icon it ships.
-desktop=$root/usr/share/applications/$app_id.desktop
+desktop=$root/usr/share/applications/$desktop_id
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [[ -n "$exec_name" && -f "$root/usr/bin/$exec_name" ]] || fail "Exec=$exec_name is not in /usr/bin"
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
@@ -75,7 +80,7 @@ icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 # The installed tree as a software centre sees it: metadata, menu entry and icon together.
 desktop-file-validate "$desktop" || fail "installed menu entry does not validate"
 # One homepage, in the package and in the software centre's metadata.
-homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$root/usr/share/metainfo/$app_id.metainfo.xml")
+homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")
 [[ -n "$homepage" && "$(field Homepage)" == "$homepage" ]] ||
   fail "Homepage '$(field Homepage)' is not the metadata's homepage '$homepage'"
 appstreamcli validate-tree --no-net --strict "$root" >"$scratch/validate-tree.log" 2>&1 ||

@@ -21,8 +21,8 @@ fail() {
 }
 
 shopt -s nullglob
-debs=("$deb_dir"/*.deb)
-((${#debs[@]} == 1)) || { echo "FAIL: expected one .deb in $deb_dir, found ${#debs[@]}" >&2; exit 1; }
+debs=("$deb_dir"/quorvi_*.deb)
+((${#debs[@]} == 1)) || { echo "FAIL: expected one quorvi_*.deb in $deb_dir, found ${#debs[@]}" >&2; exit 1; }
 deb=${debs[0]}
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -50,7 +50,7 @@ symbols=$(readelf --dyn-syms -W "$bin")
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "Quorvi has no stack protector"
 grep -Eq '__[a-z_]+_chk\b' <<<"$symbols" || fail "Quorvi calls no fortified function"
 
-for f in usr/share/doc/quorvi/copyright usr/share/doc/quorvi/changelog.gz \
+for f in usr/share/doc/quorvi/copyright usr/share/doc/quorvi/changelog.Debian.gz \
   usr/share/man/man1/Quorvi.1.gz usr/share/man/it/man1/Quorvi.1.gz; do
   [[ -f "$root/$f" ]] || fail "package lacks /$f"
 done

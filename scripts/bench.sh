@@ -12,9 +12,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 dir="$root/build-bench"
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DQUORVI_BUILD_BENCH=ON >/dev/null
 
 wanted=(quorvi_startup empty_window bench_engine bench_reaction)
 # "... name" (Makefiles) or "name: phony" (Ninja)

@@ -4,10 +4,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what is missing, builds Quorvi with Debian's build flags (without
-# tests and benchmarks) in build-deb/ and makes the Debian package there with
-# CPack. Prints the package's path.
+# Installs what is missing for building the package (setup.sh package), then
+# builds the Debian source and binary packages with dpkg-buildpackage, the
+# build-time tests included, in build-deb/ (made anew). Prints the files.
+# Further arguments go to dpkg-buildpackage (-b: binary only; with
+# DEB_BUILD_OPTIONS=nocheck in the environment the tests are left out).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
-"$root/packaging/build_deb.sh" "$root/build-deb" "$root/build-deb"
+"$root/scripts/setup.sh" package
+"$root/packaging/build_package.sh" "$root/build-deb" "$@"

@@ -4,25 +4,79 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian packages that building, running and testing Quorvi
-# need, and only those that are missing: a second run is quick and changes
-# nothing.
+# Installs the Debian packages one command needs, and only those that are
+# missing: a second run is quick and changes nothing.
+#   run      building and running: the package's build dependencies
+#            (debian/control) without the test-only ones (<!nocheck>) and
+#            without debhelper, which only the package build uses, and
+#            what the program needs at run time (its Depends)
+#   package  building the Debian package with its build-time tests: every
+#            build dependency, debhelper included
+#   test     everything the tests use: the above, and the display servers,
+#            screen reader, compositor, linters and packaging tools
+# Usage: setup.sh [--list] run|package|test   (--list: print the packages,
+# one a line, and install nothing)
 set -euo pipefail
+list=no
+if [[ "${1:-}" == --list ]]; then
+  list=yes
+  shift
+fi
+need=${1:?usage: setup.sh [--list] run|package|test}
+root=$(cd "$(dirname "$0")/.." && pwd)
 
-packages=(
-  build-essential cmake pkg-config python3
-  qt6-base-dev libgl-dev libx11-dev libxcb1-dev librsvg2-bin
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2
-  xvfb xauth x11-apps imagemagick openbox xdotool wmctrl
-  qt6-wayland weston libweston-10-dev qt6-translations-l10n qt6ct
-  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-  orca speech-dispatcher speech-dispatcher-audio-plugins python3-speechd espeak-ng locales
-  desktop-file-utils appstream dpkg-dev file x11-utils
-  lintian reuse man-db
-  clang-format-14 clang-tidy-14
-  clang libclang-rt-14-dev
-)
+# The relations of FIELD in stanza STANZA (1: the source, 2: the binary
+# package) of debian/control, one a line, as written.
+relations() {
+  awk -v want="$2" -v field="$1" '
+    /^$/ { stanza++; on = 0; next }
+    stanza + 1 != want { next }
+    $0 ~ "^" field ":" { on = 1; sub("^" field ":", ""); print; next }
+    /^[ \t]/ && on { print; next }
+    { on = 0 }' "$root/debian/control" | tr ',' '\n' | sed 's/^[[:space:]]*//; s/[[:space:]]*$//' | grep -v '^$'
+}
+# A relation's package: the first alternative, without version, architecture
+# or profile restriction; substitution variables (${shlibs:Depends}) are none.
+package_of() { sed 's/|.*//; s/[[(<].*//; s/[[:space:]]//g' <<<"$1"; }
+
+packages=(build-essential)
+while IFS= read -r relation; do
+  name=$(package_of "$relation")
+  # shellcheck disable=SC2016 # a literal "${", as in ${shlibs:Depends}
+  [[ -n "$name" && "$name" != '${'* ]] || continue
+  if [[ "$name" == debhelper-compat ]]; then
+    [[ "$need" == run ]] && continue
+    name=debhelper
+  fi
+  [[ "$need" == run && "$relation" == *'<!nocheck>'* ]] && continue
+  packages+=("$name")
+done < <(relations Build-Depends 1; [[ "$need" == run ]] && relations Depends 2)
+
+case $need in
+  run) ;;
+  package) packages+=(dpkg-dev xz-utils git) ;;
+  test)
+    packages+=(
+      pkg-config python3 libgmock-dev libbenchmark-dev fonts-dejavu-core
+      xvfb xauth x11-apps imagemagick openbox xdotool wmctrl x11-utils
+      qt6-wayland weston libweston-10-dev qt6ct
+      dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+      orca speech-dispatcher speech-dispatcher-audio-plugins python3-speechd espeak-ng locales
+      desktop-file-utils appstream dpkg-dev xz-utils git file binutils lintian autopkgtest reuse man-db
+      clang-format-14 clang-tidy-14
+      clang libclang-rt-14-dev
+    )
+    ;;
+  *)
+    echo "usage: setup.sh run|package|test" >&2
+    exit 2
+    ;;
+esac
+
+if [[ $list == yes ]]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do

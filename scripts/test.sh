@@ -4,15 +4,19 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what is missing, builds everything and runs every test through CTest.
+# Installs what is missing, builds everything and runs every test through
+# CTest: every group of tests is asked for (QUORVI_TEST_<GROUP>=ON), so a
+# tool that did not install fails the configure instead of skipping tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 werror=OFF
 [[ "${CI:-}" == "true" ]] && werror=ON
 # Each script keeps its own tree (run.sh build-run/, package.sh build-deb/),
 # so switching between them rebuilds nothing.
-"$root/scripts/build.sh" "$root/build-test" -DQUORVI_WERROR=$werror -DBUILD_TESTING=ON -DQUORVI_BUILD_BENCH=ON
+groups=()
+for group in X11 A11Y WAYLAND PACKAGING FORMAT TIDY; do groups+=("-DQUORVI_TEST_$group=ON"); done
+"$root/scripts/build.sh" "$root/build-test" -DQUORVI_WERROR=$werror -DBUILD_TESTING=ON -DQUORVI_BUILD_BENCH=ON "${groups[@]}"
 ctest --test-dir "$root/build-test" --output-on-failure --no-tests=error -j "$(nproc 2>/dev/null || echo 2)"
 
 # A second tree runs the core suite under AddressSanitizer and
