@@ -26,11 +26,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/private_session.sh"
 on_private_bus "$0" "$@"
 new_session_work
-# Nothing of the machine's own settings is read: a fresh home.
-export HOME=$work/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-mkdir -p "$XDG_CONFIG_HOME"
-chmod 700 "$HOME"
+fresh_home
 
 script=text_contrast_test.py
 # What the program's environment adds; given to the test alone, which starts

@@ -20,11 +20,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/private_session.sh"
 on_private_bus "$0" "$@"
 new_session_work
-# Nothing of the machine's own configuration is read or written: a fresh
-# home for Orca, the speech dispatcher and libao.
-export HOME=$work/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-mkdir -m 700 "$HOME"
+# A home of its own for Orca, the speech dispatcher and libao.
+fresh_home
 finish() {
   set +e
   # Orca's log is complete only once it has ended.

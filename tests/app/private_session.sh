@@ -36,6 +36,15 @@ new_session_work() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
+# A fresh home under the session's work directory, with its XDG folders,
+# so nothing of the machine's own settings is read or written.
+fresh_home() {
+  export HOME=$work/home
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+  mkdir -m 700 "$HOME"
+  mkdir -p "$XDG_CONFIG_HOME"
+}
+
 # session_process PID: a process that stop_session_processes ends.
 session_pids=()
 session_process() {

@@ -19,12 +19,6 @@
 namespace quorvi::testing {
 namespace {
 
-std::vector<std::int32_t> operator+(std::vector<std::int32_t> first,
-                                    const std::vector<std::int32_t>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 // From Edit1 on: calc, continua, Panel1; the cells are never in it.
 const QStringList kTabOrder{"BitBtn1", "continua", "livelloItem1", "livelloItem2", "livelloItem3", "BitBtn2"};
 
@@ -539,17 +533,7 @@ class TestQuorvi1 : public QObject {
   void wholeExercisePlayedWithMouseAndKeyboard() {
     gui.open(kReductionExample + allPlus(3));
     chooseLevel(0);
-    struct Step {
-      int r, c;
-      const char* question;
-      const char* answer;
-    };
-    const Step steps[] = {
-        {1, 8, "20 : 5 =", "4"},   {1, 14, "2 x 3 =", "6"},   {1, 4, "3 x 4 =", "12"},
-        {2, 2, "17 + 12 =", "29"}, {3, 6, "... - 6 =", "25"}, {4, 4, "... + 9 =", "42"},
-        {5, 4, "... + 7 =", "37"},
-    };
-    for (const Step& step : steps) {
+    for (const WorkedStep& step : kReductionSteps) {
       gui.click(gui.cell(step.r, step.c));
       QCOMPARE(gui.label1(), QString::fromLatin1(step.question));
       gui.answer(QString::fromLatin1(step.answer));

@@ -22,15 +22,6 @@
 namespace quorvi::testing {
 namespace {
 
-// Level "1": 17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 = 37.
-const std::vector<std::int32_t>& kWorkedExample = kReductionExample;
-
-std::vector<std::int32_t> operator+(std::vector<std::int32_t> first,
-                                    const std::vector<std::int32_t>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 enum class Reaction { Nothing, ErrorBox, NoPicture, Closed };
 
 }  // namespace
@@ -95,7 +86,7 @@ class TestTouch : public QObject {
     QFETCH(int, column);
     QFETCH(QColor, held);
     QFETCH(QString, question);
-    gui.open(kWorkedExample);
+    gui.open(kReductionExample);
     chooseLevelByTouch(0);
     CellLabel* cell = gui.cell(1, column);
 
@@ -125,7 +116,7 @@ class TestTouch : public QObject {
     QFETCH(int, column);
     QFETCH(QColor, held);
     QFETCH(QString, question);
-    gui.open(kWorkedExample);
+    gui.open(kReductionExample);
     chooseLevelByTouch(0);
     CellLabel* pressed = gui.cell(1, column);
     CellLabel* other = gui.cell(1, column == 4 ? 2 : 4);
@@ -150,7 +141,7 @@ class TestTouch : public QObject {
   }
   void aMovingTouchNeverScrollsTheWindow() {
     QFETCH(int, fingers);
-    Tquorvi1f& w = gui.open(kWorkedExample, 1080);
+    Tquorvi1f& w = gui.open(kReductionExample, 1080);
     auto* scroller = gui.control<QScrollArea>("scroller");
     QVERIFY(scroller->horizontalScrollBar()->maximum() > 0);
     QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
@@ -182,7 +173,7 @@ class TestTouch : public QObject {
   // Mouse and keyboard never make the pad, not even once; a question asked
   // by touch brings it, and a question asked later by the mouse does not.
   void padComesOnlyWithAQuestionAskedByTouch() {
-    gui.open(kWorkedExample);
+    gui.open(kReductionExample);
     gui.choose(gui.level(0));
     gui.click(gui.control("BitBtn2"));
     gui.click(gui.cell(1, 8));  // 20 : 5 =
@@ -348,19 +339,9 @@ class TestTouch : public QObject {
   // Start panel, "=", the total, "continua", the menu and a message box's
   // OK: a whole exercise by touch alone, with the pad for every answer.
   void wholeExercisePlayedByTouchAlone() {
-    gui.open(kWorkedExample + allPlus(3));
+    gui.open(kReductionExample + allPlus(3));
     chooseLevelByTouch(0);
-    struct Step {
-      int r, c;
-      const char* question;
-      const char* answer;
-    };
-    const Step steps[] = {
-        {1, 8, "20 : 5 =", "4"},   {1, 14, "2 x 3 =", "6"},   {1, 4, "3 x 4 =", "12"},
-        {2, 2, "17 + 12 =", "29"}, {3, 6, "... - 6 =", "25"}, {4, 4, "... + 9 =", "42"},
-        {5, 4, "... + 7 =", "37"},
-    };
-    for (const Step& step : steps) {
+    for (const WorkedStep& step : kReductionSteps) {
       finger.tap(gui.cell(step.r, step.c));
       QCOMPARE(gui.label1(), QString::fromLatin1(step.question));
       QVERIFY(padShown());

@@ -24,6 +24,26 @@
 
 namespace quorvi::testing {
 
+// One exercise's draws after another's.
+inline std::vector<std::int32_t> operator+(std::vector<std::int32_t> first,
+                                           const std::vector<std::int32_t>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// The reduction example worked to its end, a press and its answer a step:
+// row 1's x and : in any order, then a step of each later row.
+struct WorkedStep {
+  int r, c;
+  const char* question;
+  const char* answer;
+};
+inline constexpr WorkedStep kReductionSteps[] = {
+    {1, 8, "20 : 5 =", "4"},   {1, 14, "2 x 3 =", "6"},   {1, 4, "3 x 4 =", "12"},
+    {2, 2, "17 + 12 =", "29"}, {3, 6, "... - 6 =", "25"}, {4, 4, "... + 9 =", "42"},
+    {5, 4, "... + 7 =", "37"},
+};
+
 // Every operator "+", every draw of a number 0 but the first one.
 inline std::vector<std::int32_t> allPlus(std::int32_t firstDraw) {
   std::vector<std::int32_t> numbers(12, 0);
