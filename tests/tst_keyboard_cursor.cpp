@@ -59,6 +59,34 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"RowElevenEndsAtFive", 11, "ooooo", 5, +1, 5}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
+struct MoveCase {
+  const char* name;
+  const char* look;
+  int from;
+  FrameMove move;
+  int to;
+};
+
+class MoveFrame : public ::testing::TestWithParam<MoveCase> {};
+
+// The keys every view of the board shares: the window's and the page's.
+TEST_P(MoveFrame, GoesWhereTheKeySays) {
+  const MoveCase& t = GetParam();
+  const Board board = boardWithRow(3, t.look);
+  EXPECT_EQ(moveFrame(board, {3, t.from}, t.move), t.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MoveFrame,
+    ::testing::Values(MoveCase{"LeftSkipsGreyed", "oggoo", 4, FrameMove::Left, 1},
+                      MoveCase{"RightSkipsHidden", "o__oo", 1, FrameMove::Right, 4},
+                      MoveCase{"LeftStaysAtTheStart", "oooo", 1, FrameMove::Left, 1},
+                      MoveCase{"RightStaysAtTheEnd", "oooo", 4, FrameMove::Right, 4},
+                      MoveCase{"HomeToTheFirstChoosable", "ggooog", 5, FrameMove::Home, 3},
+                      MoveCase{"EndToTheLastChoosable", "ggooog", 3, FrameMove::End, 5},
+                      MoveCase{"HomeOnARowOfNothingIsNowhere", "ggg", 2, FrameMove::Home, 0}),
+    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
 struct NearestCase {
   const char* name;
   const char* look;

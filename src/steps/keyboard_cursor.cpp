@@ -36,4 +36,19 @@ KeyboardCursor settleCursor(const Board& board, int currentRow, KeyboardCursor c
   return {currentRow, nearestChoosable(board, currentRow, from)};
 }
 
+int moveFrame(const Board& board, KeyboardCursor cursor, FrameMove move) {
+  const int r = cursor.row;
+  switch (move) {
+    case FrameMove::Left:
+      return stepChoosable(board, r, cursor.column, -1);
+    case FrameMove::Right:
+      return stepChoosable(board, r, cursor.column, +1);
+    case FrameMove::Home:
+      return nearestChoosable(board, r, 1);
+    case FrameMove::End:
+      return nearestChoosable(board, r, Board::cellsInRow(r));
+  }
+  return cursor.column;
+}
+
 }  // namespace quorvi

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <cstdint>
+
 #include "board/board.h"
 
 namespace quorvi {
@@ -36,5 +38,13 @@ int nearestChoosable(const Board& board, int r, int c);
 // that cell can still be chosen, else the nearest one; on a row it was not
 // on, at the row's first choosable cell.
 KeyboardCursor settleCursor(const Board& board, int currentRow, KeyboardCursor cursor);
+
+// The keys that move the frame along its row: Left and Right to the next
+// choosable cell (staying at the row's ends), Home and End to the first and
+// the last.
+enum class FrameMove : std::uint8_t { Left, Right, Home, End };
+
+// The column the frame goes to from `cursor` on its row.
+int moveFrame(const Board& board, KeyboardCursor cursor, FrameMove move);
 
 }  // namespace quorvi

@@ -15,6 +15,21 @@ namespace {
 
 bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+std::optional<FrameMove> frameMove(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return FrameMove::Left;
+    case Qt::Key_Right:
+      return FrameMove::Right;
+    case Qt::Key_Home:
+      return FrameMove::Home;
+    case Qt::Key_End:
+      return FrameMove::End;
+    default:
+      return std::nullopt;
+  }
+}
+
 bool plain(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
 }  // namespace
@@ -63,21 +78,9 @@ bool KeyboardPlay::cellKey(const CellLabel& cell, const QKeyEvent& key) {
   if (!plain(key)) return false;
   cursor_ = {cell.row(), cell.column()};
   const int r = cursor_.row;
-  switch (key.key()) {
-    case Qt::Key_Left:
-      frame(stepChoosable(board_, r, cursor_.column, -1));
-      return true;
-    case Qt::Key_Right:
-      frame(stepChoosable(board_, r, cursor_.column, +1));
-      return true;
-    case Qt::Key_Home:
-      frame(nearestChoosable(board_, r, 1));
-      return true;
-    case Qt::Key_End:
-      frame(nearestChoosable(board_, r, Board::cellsInRow(r)));
-      return true;
-    default:
-      break;
+  if (const std::optional<FrameMove> move = frameMove(key.key())) {
+    frame(moveFrame(board_, cursor_, *move));
+    return true;
   }
   if (!isPressKey(key.key())) return false;
   if (!key.isAutoRepeat()) {

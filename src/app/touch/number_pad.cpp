@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "board/layout.h"
 #include "controls/qt_colour.h"
 #include "controls/qt_text.h"
 #include "model/texts.h"
@@ -19,14 +20,9 @@
 namespace quorvi {
 namespace {
 
-// Keys of 44 x 36 with 4 between them and round the edge, in three columns
-// as on a telephone: 1 2 3 on top, then 4 5 6, 7 8 9, and ⌫ 0 OK.
-constexpr int kKeyWidth = 44;
-constexpr int kKeyHeight = 36;
-constexpr int kGap = 4;
-
 QRect keyDesign(int row, int column) {
-  return {kGap + column * (kKeyWidth + kGap), kGap + row * (kKeyHeight + kGap), kKeyWidth, kKeyHeight};
+  const layout::Rect key = layout::padKey(row, column);
+  return {key.left, key.top, key.width, key.height};
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QRect>
 
+#include "board/layout.h"
+
 class QLineEdit;
 
 namespace quorvi {
@@ -44,7 +46,9 @@ class NumberPad final : public QFrame {
   // and at the height of the question panel), and above the line that tells
   // why a choice was refused (from 388 down). Each key is 44 x 36, twice a
   // cell's 22 x 20, and scales with the layout like everything else.
-  static constexpr QRect kDesign{524, 210, 148, 164};
+  static constexpr QRect kDesign{
+      layout::placement("numberPad")->design.left, layout::placement("numberPad")->design.top,
+      layout::placement("numberPad")->design.width, layout::placement("numberPad")->design.height};
 
   // Laid out at once for the layout's scale m / d, in `font` (the cells').
   NumberPad(QLineEdit& answerBox, QAbstractButton& ok, const QFont& font, int m, int d, QWidget* parent);

@@ -49,40 +49,19 @@ namespace {
 
 // The layout is drawn for a screen 500 pixels high and scaled once, at
 // start-up, by the real screen's height over this.
-constexpr int kDesignScreenHeight = 500;
-constexpr int kFontPoints = 12;
+constexpr int kDesignScreenHeight = layout::kDesignHeight;
+constexpr int kFontPoints = layout::kFontPoints;
 constexpr int kTimerInterval = 1000;  // ms
 constexpr int kLevelColumns = 3;
-constexpr int kStartLevel = 1;                      // the item "2"
-constexpr QRect kWindowDesign{174, 116, 680, 442};  // the client area, below the menu bar
+constexpr int kStartLevel = 1;  // the item "2"
+constexpr QRect kWindowDesign{layout::kWindow.left, layout::kWindow.top, layout::kWindow.width,
+                              layout::kWindow.height};  // the client area, below the menu bar
 
-// Design geometry, in pixels at 96 dpi, each control relative to its parent.
-struct Placement {
-  const char* name;
-  QRect design;
-};
-constexpr Placement kPlacements[] = {
-    {"calc", {400, 160, 217, 41}},
-    {"Label1", {4, 10, 73, 20}},
-    {"Edit1", {88, 10, 49, 28}},
-    {"BitBtn1", {152, 8, 57, 25}},
-    {"Panel2", {551, 72, 121, 121}},
-    {"Image1", {4, 4, 112, 112}},
-    {"continua", {432, 256, 75, 25}},
-    {"Panel1", {216, 199, 390, 218}},
-    {"Label3", {36, 50, 265, 20}},
-    {"Label2", {36, 72, 314, 20}},
-    {"livello", {36, 94, 185, 57}},
-    {"BitBtn2", {256, 120, 97, 33}},
-    // Below the last row, at the left: free whichever row is worked.
-    {"refusalNote", {32, 388, 380, 24}},
-};
-
-// A name missing from the table is a typing error in this file: it ends the
-// program at the first start, in every build type.
+// A name missing from the layout's table is a typing error in this file: it
+// ends the program at the first start, in every build type.
 QRect design(const char* name) {
-  for (const Placement& p : kPlacements) {
-    if (qstrcmp(p.name, name) == 0) return p.design;
+  if (const layout::Placement* p = layout::placement(name)) {
+    return {p->design.left, p->design.top, p->design.width, p->design.height};
   }
   std::fprintf(stderr, "Quorvi: no placement for the control \"%s\"\n", name);
   checkFailed("control name without a placement", __FILE__, __LINE__);

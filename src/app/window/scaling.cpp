@@ -6,43 +6,31 @@
 
 #include <QLineEdit>
 #include <QWidget>
-#include <algorithm>
+
+#include "board/layout.h"
 
 namespace quorvi {
 
 int nearestRatio(long long numerator, long long denominator) {
-  if (denominator < 0) {
-    numerator = -numerator;
-    denominator = -denominator;
-  }
-  const long long magnitude =
-      ((numerator < 0 ? -numerator : numerator) * 2 + denominator) / (2 * denominator);
-  return static_cast<int>(numerator < 0 ? -magnitude : magnitude);
+  return layout::nearestRatio(numerator, denominator);
 }
 
 QRect scaledRect(const QRect& design, int m, int d) {
-  const int left = nearestRatio(1LL * design.x() * m, d);
-  const int top = nearestRatio(1LL * design.y() * m, d);
-  const int right = nearestRatio(1LL * (design.x() + design.width()) * m, d);
-  const int bottom = nearestRatio(1LL * (design.y() + design.height()) * m, d);
-  return QRect(left, top, right - left, bottom - top);
+  const layout::Rect r = layout::scaledRect({design.x(), design.y(), design.width(), design.height()}, m, d);
+  return {r.left, r.top, r.width, r.height};
 }
 
 QSize scaledSize(const QSize& design, int m, int d) {
   return scaledRect(QRect(QPoint(0, 0), design), m, d).size();
 }
 
-int scaledPoints(int points, int m, int d) { return nearestRatio(1LL * points * m, d); }
+int scaledPoints(int points, int m, int d) { return layout::scaledPoints(points, m, d); }
 
-// Rounded down: nearest(edge * M / d) never passes the client's edge when
-// edge * M / d itself does not.
 int fittedScale(int screenHeight, const QSize& clientArea, const QSize& design, int d) {
-  long long m = screenHeight;
-  if (!clientArea.isEmpty()) {
-    m = std::min(
-        {m, 1LL * d * clientArea.width() / design.width(), 1LL * d * clientArea.height() / design.height()});
-  }
-  return static_cast<int>(std::max(m, 1LL));
+  if (clientArea.isEmpty())
+    return layout::fittedScale(screenHeight, 0, 0, design.width(), design.height(), d);
+  return layout::fittedScale(screenHeight, clientArea.width(), clientArea.height(), design.width(),
+                             design.height(), d);
 }
 
 void scaleControls(QWidget* parent, int m, int d) {

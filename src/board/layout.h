@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Where every control of the window stands, in design pixels at 96 dpi, and
+// the one scaling that takes the design to a real screen. Plain data and
+// arithmetic, so the desktop window and the page lay out the same board from
+// the same numbers.
+
+#include <array>
+#include <string_view>
+
+namespace quorvi::layout {
+
+struct Rect {
+  int left;
+  int top;
+  int width;
+  int height;
+  friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The layout is drawn for a screen this many pixels high.
+inline constexpr int kDesignHeight = 500;
+// The window's client area, below the menu bar, where it first opens.
+inline constexpr Rect kWindow{174, 116, 680, 442};
+// The font of the window and of every control that has one of its own.
+inline constexpr int kFontPoints = 12;
+
+// Each control relative to its parent: the panels and the buttons on the
+// window, the question label, answer box and OK inside `calc`, the picture
+// inside `Panel2`, the start panel's texts, levels and OK inside `Panel1`.
+struct Placement {
+  std::string_view name;
+  Rect design;
+};
+inline constexpr std::array<Placement, 14> kPlacements{{
+    {"calc", {400, 160, 217, 41}},
+    {"Label1", {4, 10, 73, 20}},
+    {"Edit1", {88, 10, 49, 28}},
+    {"BitBtn1", {152, 8, 57, 25}},
+    {"Panel2", {551, 72, 121, 121}},
+    {"Image1", {4, 4, 112, 112}},
+    {"continua", {432, 256, 75, 25}},
+    {"Panel1", {216, 199, 390, 218}},
+    {"Label3", {36, 50, 265, 20}},
+    {"Label2", {36, 72, 314, 20}},
+    {"livello", {36, 94, 185, 57}},
+    {"BitBtn2", {256, 120, 97, 33}},
+    // Below the last row, at the left: free whichever row is worked.
+    {"refusalNote", {32, 388, 380, 24}},
+    // Right of the question panel's column and below "NO!", clear of every
+    // cell of every row, so no row is ever covered by a finger's keys.
+    {"numberPad", {524, 210, 148, 164}},
+}};
+
+// nullptr for a name the table does not hold.
+constexpr const Placement* placement(std::string_view name) {
+  for (const Placement& p : kPlacements) {
+    if (p.name == name) return &p;
+  }
+  return nullptr;
+}
+
+// The number pad's keys, 1 2 3 / 4 5 6 / 7 8 9 / ⌫ 0 OK as on a telephone,
+// each 44 x 36 with 4 between them and round the edge; relative to the pad.
+inline constexpr int kPadRows = 4;
+inline constexpr int kPadColumns = 3;
+constexpr Rect padKey(int row, int column) {
+  constexpr int width = 44;
+  constexpr int height = 36;
+  constexpr int gap = 4;
+  return {gap + column * (width + gap), gap + row * (height + gap), width, height};
+}
+
+// The whole number nearest to numerator / denominator, halves going away from
+// zero.
+int nearestRatio(long long numerator, long long denominator);
+
+// Edges are scaled, not sizes, so neighbouring controls stay neighbours:
+// Left, Top, right and bottom edge each become nearest(edge * m / d).
+Rect scaledRect(const Rect& design, int m, int d = kDesignHeight);
+int scaledPoints(int points, int m, int d = kDesignHeight);
+
+// M for a layout drawn `width` x `height` large at design height d: the
+// screen's height, unless the room the window really gets is too small for
+// the layout scaled by it; then the largest M at which the scaled layout
+// still fits that room, so nothing needs to scroll. A room of zero width or
+// height sets no limit. Never below 1.
+int fittedScale(int screenHeight, int roomWidth, int roomHeight, int width = kWindow.width,
+                int height = kWindow.height, int d = kDesignHeight);
+
+}  // namespace quorvi::layout
