@@ -12,8 +12,10 @@
 #            what the program needs at run time (its Depends)
 #   package  building the Debian package with its build-time tests: every
 #            build dependency, debhelper included
+#   web      building the browser edition: emscripten, node's acorn, the
+#            cells' face, and what a test needs on top of it
 #   test     everything the tests use: the above, and the display servers,
-#            screen reader, compositor, linters and packaging tools
+#            screen reader, compositor, browser, linters and packaging tools
 # Usage: setup.sh [--list] run|package|test   (--list: print the packages,
 # one a line, and install nothing)
 set -euo pipefail
@@ -22,7 +24,7 @@ if [[ "${1:-}" == --list ]]; then
   list=yes
   shift
 fi
-need=${1:?usage: setup.sh [--list] run|package|test}
+need=${1:?usage: setup.sh [--list] run|web|package|test}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 # The relations of FIELD in stanza STANZA (1: the source, 2: the binary
@@ -52,8 +54,13 @@ while IFS= read -r relation; do
   packages+=("$name")
 done < <(relations Build-Depends 1; [[ "$need" == run ]] && relations Depends 2)
 
+# The browser edition: emscripten builds it (its JavaScript tools need node's
+# acorn), and the page carries the cells' face.
+web=(emscripten node-acorn nodejs fonts-liberation2)
+
 case $need in
   run) ;;
+  web) packages=(build-essential cmake "${web[@]}") ;;
   package) packages+=(dpkg-dev xz-utils git) ;;
   test)
     packages+=(
@@ -65,10 +72,11 @@ case $need in
       desktop-file-utils appstream dpkg-dev xz-utils git file binutils lintian autopkgtest reuse man-db
       clang-format-14 clang-tidy-14
       clang libclang-rt-14-dev
+      "${web[@]}" chromium chromium-driver python3-selenium
     )
     ;;
   *)
-    echo "usage: setup.sh run|package|test" >&2
+    echo "usage: setup.sh run|web|package|test" >&2
     exit 2
     ;;
 esac

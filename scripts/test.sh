@@ -15,8 +15,9 @@ werror=OFF
 # Each script keeps its own tree (run.sh build-run/, package.sh build-deb/),
 # so switching between them rebuilds nothing.
 groups=()
-for group in X11 A11Y WAYLAND PACKAGING FORMAT TIDY; do groups+=("-DQUORVI_TEST_$group=ON"); done
-"$root/scripts/build.sh" "$root/build-test" -DQUORVI_WERROR=$werror -DBUILD_TESTING=ON -DQUORVI_BUILD_BENCH=ON "${groups[@]}"
+for group in X11 A11Y WAYLAND PACKAGING FORMAT TIDY WEB; do groups+=("-DQUORVI_TEST_$group=ON"); done
+"$root/scripts/build.sh" "$root/build-test" -DQUORVI_WERROR=$werror -DBUILD_TESTING=ON -DQUORVI_BUILD_BENCH=ON \
+  -DQUORVI_BUILD_WEB=ON "${groups[@]}"
 ctest --test-dir "$root/build-test" --output-on-failure --no-tests=error -j "$(nproc 2>/dev/null || echo 2)"
 
 # A second tree runs the core suite under AddressSanitizer and
@@ -24,7 +25,7 @@ ctest --test-dir "$root/build-test" --output-on-failure --no-tests=error -j "$(n
 # the run. With clang (setup.sh installs it) the core is also checked for
 # 8-bit counters that silently wrap, and the fuzz targets are built and replay
 # their committed seeds; without it, gcc's sanitizers still run the suite.
-sanitized=(-DQUORVI_SANITIZE=ON -DQUORVI_BUILD_APP=OFF -DQUORVI_BUILD_BENCH=OFF)
+sanitized=(-DQUORVI_SANITIZE=ON -DQUORVI_BUILD_APP=OFF -DQUORVI_BUILD_BENCH=OFF -DQUORVI_BUILD_WEB=OFF)
 if command -v clang++ >/dev/null; then
   sanitized+=(-DCMAKE_CXX_COMPILER=clang++ -DQUORVI_FUZZ=ON)
 fi

@@ -64,6 +64,26 @@ class TestNoPicture : public QObject {
     QCOMPARE(picture.pixel(0, bottom), qRgb(255, 255, 255));
     QCOMPARE(picture.pixel(0, 0), qRgb(255, 255, 255));
   }
+
+  // The browser edition ships the picture as files; they must be this
+  // drawing, pixel for pixel, at both densities (scripts/no_picture.sh
+  // writes them again after a change to the drawing).
+  void pageCarriesThisPicture_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("no.png") << QStringLiteral("no.png") << 1;
+    QTest::newRow("no@2x.png") << QStringLiteral("no@2x.png") << 2;
+  }
+  void pageCarriesThisPicture() {
+    QFETCH(QString, file);
+    QFETCH(int, scale);
+    const QImage shipped(QStringLiteral(QUORVI_PAGE_DIR "/") + file);
+    QVERIFY2(!shipped.isNull(), qPrintable(file));
+    const QImage drawn = noPicture(scale).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shipped.convertToFormat(QImage::Format_RGB32).size(), drawn.size());
+    QVERIFY2(shipped.convertToFormat(QImage::Format_RGB32) == drawn,
+             "the page's picture is not this drawing");
+  }
 };
 
 }  // namespace quorvi::testing

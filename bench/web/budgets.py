@@ -1,0 +1,135 @@
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The browser edition's budgets, measured in Debian's Chromium:
+
+- start: the first frame that shows the start panel, against the first
+  frame of an empty page with one button, loaded alternately in the same
+  browser with its cache off, as the ratio of the medians (budget 1.5);
+- size: every file of the edition gzip-compressed, without the font
+  (budget 150 KiB) and with it (budget 400 KiB);
+- press: from a press on a cell (the pointer event's time) to the frame
+  that paints it, in frames of the browser's refresh (budget: a median
+  within one frame).
+
+Usage: budgets.py EDITION_DIR [ROUNDS]   (prints the figures; exits 1 if a
+budget is not kept)
+"""
+import gzip
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
+from browser import Page, serve  # noqa: E402
+
+EDITION = sys.argv[1]
+ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+
+# The frame after the one in which the page said it is ready, with its
+# fonts loaded: by then what it showed at that moment has been painted in
+# its own face.
+FIRST_FRAME = """
+const done = arguments[arguments.length - 1];
+document.fonts.ready.then(() =>
+  requestAnimationFrame(() => requestAnimationFrame((t) => done({frame: t}))));
+"""
+
+PRESS = """
+const done = arguments[arguments.length - 1];
+const cell = document.querySelector('.cell[data-r="1"][data-c="1"]');
+const b = cell.getBoundingClientRect();
+window.__press = null;
+document.addEventListener('pointerdown', (e) => {
+  const t0 = e.timeStamp;
+  requestAnimationFrame((t1) => { window.__press = {t0, t1, colour: getComputedStyle(cell).backgroundColor}; });
+}, {once: true, capture: true});
+done([b.left + b.width / 2, b.top + b.height / 2]);
+"""
+
+
+def gzip_size(path):
+    with open(path, "rb") as f:
+        return len(gzip.compress(f.read(), 9))
+
+
+def sizes():
+    total, font = 0, 0
+    for folder, _, files in os.walk(EDITION):
+        for name in files:
+            size = gzip_size(os.path.join(folder, name))
+            total += size
+            if name.endswith(".ttf"):
+                font += size
+    return total - font, total
+
+
+def first_frame(page, url):
+    page.driver.get(url)
+    page.wait_for(lambda: page.js("return document.documentElement.dataset.ready === 'true'"), "ready")
+    return page.driver.execute_async_script(FIRST_FRAME)["frame"]
+
+
+def refresh_interval(page):
+    return page.driver.execute_async_script("""
+const done = arguments[arguments.length - 1]; const times = [];
+function tick(t) { times.push(t); if (times.length < 31) requestAnimationFrame(tick);
+  else { const d = times.slice(1).map((t, i) => t - times[i]); d.sort((a, b) => a - b); done(d[15]); } }
+requestAnimationFrame(tick);""")
+
+
+def presses(page, url, count=41):
+    page.driver.get(url)
+    page.wait_for(lambda: page.js("return document.documentElement.dataset.ready === 'true'"), "ready")
+    page.press_key("Enter")
+    page.wait_for(lambda: page.live_row() == 1, "row 1")
+    frame = refresh_interval(page)
+    delays = []
+    for _ in range(count):
+        x, y = page.driver.execute_async_script(PRESS)
+        page.mouse("mouseMoved", x, y)
+        page.mouse("mousePressed", x, y)
+        page.wait_for(lambda: page.js("return window.__press !== null"), "the press's frame")
+        press = page.js("return window.__press")
+        assert press["colour"] == "rgb(255, 0, 0)", press
+        delays.append((press["t1"] - press["t0"]) / frame)
+        page.mouse("mouseReleased", x, y)
+    return statistics.median(delays), frame
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="quorvi-bench-")
+    site = os.path.join(work, "site")
+    shutil.copytree(EDITION, os.path.join(site, "quorvi"))
+    os.makedirs(os.path.join(site, "empty"))
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name in ("empty.html", "empty.js"):
+        shutil.copy(os.path.join(here, name), os.path.join(site, "empty", name))
+    server, url = serve(site)
+    page = Page(url + "empty/empty.html")
+    page.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
+    quorvi, empty = [], []
+    for _ in range(ROUNDS):
+        empty.append(first_frame(page, url + "empty/empty.html"))
+        quorvi.append(first_frame(page, url + "quorvi/"))
+    press, frame = presses(page, url + "quorvi/")
+    page.close()
+    server.shutdown()
+
+    ratio = statistics.median(quorvi) / statistics.median(empty)
+    without_font, with_font = sizes()
+    print("first frame, median of %d: empty page %.1f ms, Quorvi %.1f ms: %.2f x (budget 1.5 x)"
+          % (ROUNDS, statistics.median(empty), statistics.median(quorvi), ratio))
+    print("edition gzip-compressed: %.1f KiB without the font (budget 150), %.1f KiB with it (budget 400)"
+          % (without_font / 1024, with_font / 1024))
+    print("press to its frame, median of 41: %.2f frames of %.1f ms (budget 1)" % (press, frame))
+    kept = ratio <= 1.5 and without_font <= 150 * 1024 and with_font <= 400 * 1024 and press <= 1
+    print("budgets kept" if kept else "A BUDGET IS NOT KEPT")
+    return 0 if kept else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The design scaled to the viewport as the desktop window scales it to the
+// screen: M is the viewport's height, unless the room below the menu bar is
+// too small for the layout at that scale; every control then stands at its
+// design place scaled by M / 500, edges rounded as the core rounds them.
+const kColours = ['moneyGreen', 'cream', 'lime', 'red', 'blue', 'teal', 'skyBlue', 'silver'];
+
+function cssName(name) {
+  return `--${name.replace(/[A-Z]/g, (letter) => `-${letter.toLowerCase()}`)}`;
+}
+
+export function place(element, rect) {
+  element.dataset.placed = '';
+  element.style.left = `${rect.left}px`;
+  element.style.top = `${rect.top}px`;
+  element.style.width = `${rect.width}px`;
+  element.style.height = `${rect.height}px`;
+}
+
+export class Layout {
+  #core;
+  #design;
+  #m = 0;
+
+  constructor(core) {
+    this.#core = core;
+    this.#design = core.layout();
+    const root = document.documentElement.style;
+    for (const name of kColours) root.setProperty(cssName(name), core.colour(name));
+  }
+
+  get m() {
+    return this.#m;
+  }
+
+  // The scale for the viewport now: false when it is the one laid out.
+  measure(menuBar) {
+    const room = window.innerHeight - menuBar.offsetHeight;
+    const m = this.#core.fittedScale(window.innerHeight, window.innerWidth, room);
+    if (m === this.#m) return false;
+    this.#m = m;
+    return true;
+  }
+
+  scaled(design) {
+    return this.#core.scaledRect(design, this.#m);
+  }
+
+  // The client area and every control in the design's table.
+  apply(clientArea) {
+    const area = this.scaled({ left: 0, top: 0, width: this.#design.window.width, height: this.#design.window.height });
+    clientArea.style.width = `${area.width}px`;
+    clientArea.style.height = `${area.height}px`;
+    const points = this.#core.scaledPoints(this.#design.fontPoints, this.#m);
+    document.documentElement.style.setProperty('--cell-font', `${points}pt`);
+    for (const [name, design] of Object.entries(this.#design.placements)) {
+      const control = document.getElementById(name);
+      if (control) place(control, this.scaled(design));
+    }
+    // The answer box takes the height that fits its scaled font.
+    document.getElementById('Edit1').style.height = '';
+  }
+
+  cellRect(r, c) {
+    return this.scaled(this.#core.cellDesign(r, c));
+  }
+
+  padKeyRect(index) {
+    return this.scaled(this.#design.padKeys[index]);
+  }
+
+  get cellsInRow() {
+    return this.#design.cellsInRow;
+  }
+}

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page assembled: the core, the layout and the views. The core decides
+// everything of the exercise; each view only draws what it is told and
+// hands the child's presses, keys and answers back.
+import { BoardView } from './board_view.js';
+import { loadCore } from './core.js';
+import { fit } from './fit.js';
+import { KeyboardFrame } from './keyboard.js';
+import { Layout } from './layout.js';
+import { MessageBox } from './message_box.js';
+import { Moments } from './moments.js';
+import { NoPanel, QuestionPanel, RefusalNote, StartPanel } from './panels.js';
+import { TouchPad } from './touch.js';
+
+const $ = (id) => document.getElementById(id);
+
+const core = await loadCore();
+const texts = core.texts();
+const layout = new Layout(core);
+const moments = new Moments();
+let board = null;
+// The board hears of every changed cell first, as the window's board view
+// does; then every view hears the moment.
+const exercise = new core.Exercise((name, detail) => {
+  if (name === 'cell') board.cellChanged(detail);
+  else moments.tell(name, detail);
+}, undefined);
+board = new BoardView(exercise, layout, $('board'));
+
+const messageBox = new MessageBox(texts);
+const start = new StartPanel(exercise, texts);
+const question = new QuestionPanel(exercise, texts, messageBox);
+const no = new NoPanel(texts);
+const note = new RefusalNote();
+const pad = new TouchPad(board, layout, texts);
+const keyboard = new KeyboardFrame(exercise, board, $('board'));
+
+// The order in which the views hear a moment: the panels first, so that the
+// question panel is shown before anything looks for it, the pad after the
+// question panel it stands beside, and the keyboard frame last, as it takes
+// the focus once every panel is as the moment wants it.
+for (const view of [start, question, no, note, pad, keyboard]) moments.subscribe(view);
+moments.subscribe({ internalFault: ({ message }) => messageBox.show(message, 'error') });
+
+function showInformation() {
+  messageBox.show(texts.information.join('\n'));
+}
+$('Informazioni1').textContent = texts.menuItem;
+$('Informazioni1').addEventListener('click', showInformation);
+// A menu takes no keyboard focus: the box gives it back to where it was.
+$('Informazioni1').addEventListener('mousedown', (event) => event.preventDefault());
+document.addEventListener('keydown', (event) => {
+  if (event.key === 'F1' && !messageBox.open) {
+    event.preventDefault();
+    showInformation();
+  }
+});
+
+function relayout() {
+  if (!layout.measure($('MainMenu1'))) return;
+  layout.apply($('clientArea'));
+  board.relayout();
+  pad.relayout();
+  for (const box of document.querySelectorAll('.fitted')) fit(box);
+}
+relayout();
+window.addEventListener('resize', relayout);
+
+document.body.classList.remove('loading');
+start.focus();
+// For the tests and the benchmark: the page is ready to play.
+document.documentElement.dataset.ready = 'true';
+performance.mark('quorvi-ready');

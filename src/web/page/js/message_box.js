@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The modal message box: the information message and the conversion error.
+// While it is open the rest of the page does not react; when it closes the
+// keyboard goes back to where it was.
+const $ = (id) => document.getElementById(id);
+
+export class MessageBox {
+  #returnTo = null;
+  #waiting = [];
+
+  constructor(texts) {
+    $('messageTitle').textContent = texts.caption;
+    $('messageOk').textContent = texts.ok;
+    $('messageBox').addEventListener('close', () => this.#closed());
+    // A press outside the box, on the window behind it, leaves the keyboard
+    // in the box.
+    $('messageBox').addEventListener('mousedown', (event) => {
+      if (event.target === $('messageBox')) event.preventDefault();
+    });
+  }
+
+  get open() {
+    return $('messageBox').open;
+  }
+
+  // One box at a time; a second waits for the first to close.
+  show(text, kind = 'information') {
+    if (this.open) {
+      this.#waiting.push([text, kind]);
+      return;
+    }
+    this.#returnTo = document.activeElement;
+    $('messageBox').dataset.kind = kind;
+    $('messageBox').setAttribute('role', kind === 'error' ? 'alertdialog' : 'dialog');
+    $('messageText').textContent = text;
+    $('messageBox').showModal();
+    $('messageOk').focus();
+  }
+
+  #closed() {
+    const back = this.#returnTo;
+    this.#returnTo = null;
+    if (back && back.isConnected && !back.closest('[hidden]')) back.focus();
+    if (this.#waiting.length) this.show(...this.#waiting.shift());
+  }
+}

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A question asked by a finger brings the number pad beside the question
+// panel: 1 2 3 / 4 5 6 / 7 8 9 / ⌫ 0 OK, keys drawn like the cells. A digit
+// and ⌫ edit the answer box where its caret stands, OK is the question
+// panel's OK. Without a touch the pad is never made.
+import { place } from './layout.js';
+
+const $ = (id) => document.getElementById(id);
+
+export class TouchPad {
+  #board;
+  #layout;
+  #texts;
+  #keys = [];
+
+  constructor(board, layout, texts) {
+    this.#board = board;
+    this.#layout = layout;
+    this.#texts = texts;
+  }
+
+  questionAsked() {
+    if (!this.#board.fingerDown) return;
+    if (this.#keys.length === 0) this.#build();
+    $('numberPad').hidden = false;
+  }
+
+  exerciseStarted() {
+    $('numberPad').hidden = true;
+  }
+
+  rightAnswer() {
+    $('numberPad').hidden = true;
+  }
+
+  relayout() {
+    this.#keys.forEach((key, index) => place(key, this.#layout.padKeyRect(index)));
+  }
+
+  #build() {
+    const pad = $('numberPad');
+    pad.setAttribute('aria-label', this.#texts.numberPadName);
+    const captions = ['1', '2', '3', '4', '5', '6', '7', '8', '9', this.#texts.deleteKey, '0', this.#texts.ok];
+    for (const caption of captions) {
+      const key = document.createElement('button');
+      key.type = 'button';
+      key.className = 'pad-key';
+      key.tabIndex = -1;
+      key.textContent = caption;
+      if (caption === this.#texts.deleteKey) key.setAttribute('aria-label', this.#texts.deleteKeyName);
+      this.#listen(key, caption);
+      this.#keys.push(key);
+      pad.append(key);
+    }
+    this.relayout();
+  }
+
+  // The answer box keeps the focus, so the caret stays where the child put it.
+  #listen(key, caption) {
+    key.addEventListener('mousedown', (event) => event.preventDefault());
+    key.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      key.setPointerCapture(event.pointerId);
+      key.classList.add('down');
+    });
+    key.addEventListener('pointercancel', () => key.classList.remove('down'));
+    key.addEventListener('pointerup', (event) => {
+      const over = key.getBoundingClientRect();
+      const inside = event.clientX >= over.left && event.clientX <= over.right &&
+                     event.clientY >= over.top && event.clientY <= over.bottom;
+      key.classList.remove('down');
+      if (inside) this.#type(caption);
+    });
+  }
+
+  #type(caption) {
+    const box = $('Edit1');
+    if (caption === this.#texts.ok) {
+      $('calc').requestSubmit();
+      return;
+    }
+    const start = box.selectionStart ?? box.value.length;
+    const end = box.selectionEnd ?? start;
+    if (caption === this.#texts.deleteKey) {
+      const from = start === end ? Math.max(0, start - 1) : start;
+      box.setRangeText('', from, end, 'end');
+    } else {
+      box.setRangeText(caption, start, end, 'end');
+    }
+  }
+}

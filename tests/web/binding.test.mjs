@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The binding as the page uses it, in node: the built module of the browser
+// edition, loaded with its WebAssembly handed over (node has no page to
+// fetch it from).
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { test } from 'node:test';
+
+const dir = process.env.QUORVI_WEB_DIR;
+const { default: Quorvi } = await import(path.join(dir, 'quorvi-core.js'));
+const core = await Quorvi({ wasmBinary: fs.readFileSync(path.join(dir, 'quorvi-core.wasm')) });
+
+// An exercise that records what it hears; `draw` scripts the draws.
+function exercise(draw) {
+  const heard = [];
+  const ex = new core.Exercise((name, detail) => heard.push({ name, ...detail }), draw);
+  return { ex, heard, moments: () => heard.filter((m) => m.name !== 'cell').map((m) => m.name) };
+}
+
+function row(ex, r) {
+  const cells = [];
+  for (let c = 1; c <= core.layout().cellsInRow[r - 1]; c++) {
+    const cell = ex.cell(r, c);
+    if (cell.visible) cells.push(cell);
+  }
+  return cells;
+}
+
+// The first multiplication or division of row 1, and its two numbers.
+function firstMulDiv(ex) {
+  const cells = row(ex, 1);
+  const i = cells.findIndex((cell) => cell.sign === '\u00d7' || cell.sign === '\u00f7');
+  if (i < 0) return null;
+  const [a, b] = [Number(cells[i - 1].caption), Number(cells[i + 1].caption)];
+  return { cell: cells[i], value: cells[i].sign === '\u00d7' ? a * b : a / b };
+}
+
+test('a level starts an exercise in row 1, the frame on its first cell', () => {
+  const { ex, moments } = exercise();
+  assert.equal(ex.phase(), 'choosingLevel');
+  ex.startExercise(2);
+  assert.equal(ex.phase(), 'working');
+  assert.deepEqual(moments(), ['exerciseStarted']);
+  const cells = row(ex, 1);
+  assert.equal(cells.length, 24, '12 numbers, 11 operators and "="');
+  assert.equal(cells.at(-1).kind, 'equals');
+  assert.deepEqual(ex.frame(), { r: 1, c: 1 });
+});
+
+test('levels outside the three start nothing, and a second start is ignored', () => {
+  for (const level of [-1, 3, 99]) {
+    const { ex, moments } = exercise();
+    ex.startExercise(level);
+    assert.equal(ex.phase(), 'choosingLevel');
+    assert.deepEqual(moments(), []);
+  }
+  const { ex, moments } = exercise();
+  ex.startExercise(0);
+  ex.startExercise(1);
+  assert.deepEqual(moments(), ['exerciseStarted']);
+});
+
+test('the same draws give the same exercise', () => {
+  const draws = [];
+  const first = exercise((n) => {
+    const d = Math.floor(Math.random() * n);
+    draws.push(d);
+    return d;
+  });
+  first.ex.startExercise(1);
+  const again = exercise((n) => {
+    const d = draws.shift();
+    assert.ok(d < n);
+    return d;
+  });
+  again.ex.startExercise(1);
+  assert.deepEqual(row(again.ex, 1).map((c) => c.caption), row(first.ex, 1).map((c) => c.caption));
+});
+
+test('a press and its answers tell their moments in the engine order', () => {
+  // Until row 1 holds a multiplication or division.
+  let play;
+  do {
+    play = exercise();
+    play.ex.startExercise(1);
+  } while (!firstMulDiv(play.ex));
+  const { ex, heard, moments } = play;
+  const { cell, value } = firstMulDiv(ex);
+
+  ex.press(1, cell.c);
+  assert.equal(ex.cell(1, cell.c).colour, core.colour('lime'));
+  ex.release(1, cell.c);
+  assert.equal(ex.cell(1, cell.c).colour, core.colour('moneyGreen'));
+  const asked = heard.find((m) => m.name === 'questionAsked');
+  assert.match(asked.caption, /^\d+ [x:] \d+ =$/);
+  assert.match(asked.spoken, / (per|diviso) \d+ uguale$/);
+
+  ex.answer(String(value + 1));
+  ex.answer('7x');
+  ex.answer('abc');
+  ex.answer(String(value));
+  assert.deepEqual(moments(), [
+    'exerciseStarted', 'questionAsked', 'cellReleased', 'wrongAnswer', 'answerNotANumber',
+    'answerDiscarded', 'rightAnswer', ...moments().slice(7),
+  ]);
+  assert.equal(heard.find((m) => m.name === 'answerNotANumber').message, "'7x' is not a valid integer value.");
+  assert.equal(row(ex, 2).some((c) => c.caption === String(value)), true, 'the result is written into row 2');
+});
+
+test('a refused press says why, in the desktop words, and stays red until released', () => {
+  const { ex, heard } = exercise();
+  ex.startExercise(0);
+  ex.press(1, 1);
+  const refused = heard.find((m) => m.name === 'choiceRefused');
+  assert.equal(refused.reason, 'Questo è un numero. Scegli un\'operazione.');
+  assert.equal(ex.cell(1, 1).colour, core.colour('red'));
+  ex.release(1, 1);
+  assert.equal(ex.cell(1, 1).colour, core.colour('moneyGreen'));
+});
+
+test('"=" asks for the total at any time, and the total ends the exercise', () => {
+  const { ex, heard, moments } = exercise();
+  ex.startExercise(1);
+  const equals = row(ex, 1).at(-1);
+  ex.press(1, equals.c);
+  ex.release(1, equals.c);
+  assert.equal(heard.find((m) => m.name === 'questionAsked').caption, 'totale =');
+  // The total is not known to the test: every candidate but the right one is
+  // a wrong answer, so try upwards until the exercise ends.
+  for (let guess = 0; ex.phase() === 'asking' && guess < 1_000_000; guess++) ex.answer(String(guess));
+  assert.equal(ex.phase(), 'finished');
+  const finished = heard.find((m) => m.name === 'exerciseFinished');
+  assert.equal(finished.announcement, `Esercizio finito, il risultato è ${finished.result}. Premi Invio su continua.`);
+  assert.deepEqual(moments().slice(-2), ['rightAnswer', 'exerciseFinished']);
+  // Presses after the end do nothing.
+  const before = heard.length;
+  ex.press(1, 2);
+  assert.equal(heard.length, before);
+  ex.nextExercise();
+  assert.equal(ex.phase(), 'working');
+});
+
+test('the frame moves over the cells a press would reach', () => {
+  const { ex } = exercise();
+  ex.startExercise(1);
+  ex.moveFrame('Right');
+  assert.deepEqual(ex.frame(), { r: 1, c: 2 });
+  ex.moveFrame('End');
+  assert.deepEqual(ex.frame(), { r: 1, c: 24 });
+  ex.moveFrame('Right');
+  assert.deepEqual(ex.frame(), { r: 1, c: 24 });
+  ex.moveFrame('Home');
+  ex.moveFrame('Left');
+  assert.deepEqual(ex.frame(), { r: 1, c: 1 });
+  ex.putFrame(5, 1);
+  assert.deepEqual(ex.frame(), { r: 1, c: 1 }, 'a hidden cell takes no frame');
+});
+
+test('cells outside the board are no cells', () => {
+  const { ex, heard } = exercise();
+  ex.startExercise(0);
+  const before = heard.length;
+  for (const [r, c] of [[0, 1], [1, 0], [1, 26], [12, 1], [11, 6]]) {
+    assert.equal(ex.cell(r, c), null);
+    ex.press(r, c);
+    ex.release(r, c);
+  }
+  assert.equal(heard.length, before);
+});
+
+test('texts and layout come from the one table the desktop reads', () => {
+  const texts = core.texts();
+  assert.equal(texts.information.length, 6);
+  assert.equal(texts.information[0], 'Programma in versione sperimentale. -  ver. 0.1');
+  assert.deepEqual(texts.levels, ['1', '2', '3']);
+  assert.equal(texts.startHint, 'Dopo aver scelto il grado di difficoltà...');
+  const layout = core.layout();
+  assert.deepEqual(layout.placements.calc, { left: 400, top: 160, width: 217, height: 41 });
+  assert.deepEqual(core.scaledRect(core.cellDesign(1, 1), 768), { left: 49, top: 49, width: 34, height: 31 });
+  assert.equal(core.scaledPoints(12, 1080), 26);
+  assert.equal(core.colour('teal'), '#008080');
+});

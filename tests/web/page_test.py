@@ -1,0 +1,318 @@
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The browser edition played in Chromium, as a child plays it: by mouse,
+by finger and by keyboard, each a whole exercise checked against the tests'
+one reference of the expression after every step; the panels, "NO!" and its
+second, the error box, "=" at any time, "continua", the information
+message; and what the page looks like on the screens schools have.
+
+Usage: page_test.py EDITION_DIR SHOTS_DIR [unittest arguments]
+"""
+import os
+import random
+import re
+import sys
+import time
+import unittest
+
+from browser import Page, Player, serve
+from expression import value
+
+EDITION, SHOTS = sys.argv[1], sys.argv[2]
+SERVER, URL = serve(EDITION)
+
+MONEY_GREEN, LIME, RED, CREAM = "rgb(192, 220, 192)", "rgb(0, 255, 0)", "rgb(255, 0, 0)", "rgb(255, 251, 240)"
+INFORMATION = [
+    "Programma in versione sperimentale. -  ver. 0.1",
+    "Nel primo rigo bisogna cliccare sul simbolo di una moltiplicazione o divisione",
+    "Poi si decide se eseguire la prima addizione o sottrazione o anche se farne più di una",
+    "E'sempre possibile scegliere di calcolare il risultato finale",
+    "- - - - - - - - - - - - - - - - - - - - - ",
+]
+
+
+def colour_of(page, r, c):
+    return page.js("return getComputedStyle(document.querySelector(arguments[0])).backgroundColor",
+                   '.cell[data-r="%d"][data-c="%d"]' % (r, c))
+
+
+class PageCase(unittest.TestCase):
+    width, height = 1366, 768
+
+    def setUp(self):
+        self.page = Page(URL, self.width, self.height)
+        self.addCleanup(self.page.close)
+
+    def start(self, level_index=1):
+        self.page.click('#livello input[value="%d"]' % level_index)
+        self.page.click("#BitBtn2")
+        self.page.wait_for(lambda: self.page.live_row() == 1, "row 1 is written")
+
+    def mouse_player(self):
+        def choose(r, c):
+            self.page.click_cell(r, c)
+
+        def answer(value):
+            self.page.answer(value)
+
+        return Player(self.page, choose, answer, self.assertTrue)
+
+    def first_mul_div(self):
+        """Plays new exercises until row 1 holds a multiplication or division."""
+        while not any(s in ("\u00d7", "\u00f7") for s in self.page.signs(1)):
+            # Ends it at once with the total, which the reference knows.
+            self.page.click_cell(1, len(self.page.signs(1)))
+            self.page.answer(value(self.page.signs(1)))
+            self.page.click("#continua")
+            self.page.wait_for(lambda: self.page.live_row() == 1, "a new exercise")
+        signs = self.page.signs(1)
+        i = next(i for i, s in enumerate(signs) if s in ("\u00d7", "\u00f7"))
+        return i + 1, signs
+
+
+class TestMouse(PageCase):
+    def test_start_panel_shows_the_levels_and_nothing_else(self):
+        self.assertTrue(self.page.shown("Panel1"))
+        for hidden in ("calc", "Panel2", "continua", "refusalNote"):
+            self.assertFalse(self.page.shown(hidden), hidden)
+        self.assertEqual(self.page.text("Label3"), "Dopo aver scelto il grado di difficoltà...")
+        self.assertEqual(self.page.text("Label2"), "Clicca col mouse sull'operazione da eseguire")
+        self.assertEqual(self.page.js("return document.querySelector('#livello input:checked').value"), "1")
+        self.assertEqual(self.page.js("return document.querySelectorAll('.cell').length"), 0,
+                         "no cell is made before a level is chosen")
+
+    def test_whole_exercises_at_every_level(self):
+        rng = random.Random(os.environ.get("QUORVI_SEED", "23"))
+        for level in (0, 1, 2):
+            with self.subTest(level=level):
+                if level == 0:
+                    self.start(0)
+                else:
+                    self.page.click("#continua")
+                    self.page.wait_for(lambda: self.page.live_row() == 1, "a new exercise")
+                self.mouse_player().play(lambda ops: rng.randint(1, ops))
+                self.assertFalse(self.page.shown("Panel1"), "the start panel never comes back")
+
+    def test_a_press_is_lime_or_red_while_held_and_green_wherever_it_ends(self):
+        self.start()
+        c, _ = self.first_mul_div()
+        for column, held_colour in ((1, RED), (c, LIME)):
+            for button in ("left", "right", "middle"):
+                with self.subTest(column=column, button=button):
+                    x, y = self.page.cell_centre(1, column)
+                    self.page.mouse("mouseMoved", x, y)
+                    self.page.mouse("mousePressed", x, y, button)
+                    self.assertEqual(colour_of(self.page, 1, column), held_colour)
+                    far = self.page.cell_centre(1, 3)
+                    self.page.mouse("mouseMoved", far[0], far[1] + 200)
+                    self.page.mouse("mouseReleased", far[0], far[1] + 200, button)
+                    self.assertEqual(colour_of(self.page, 1, column), MONEY_GREEN)
+                    self.assertFalse(self.page.js("return document.querySelector('.cell[data-r=\"1\"][data-c=\"%d\"]')"
+                                                  ".matches(':focus')" % 3))
+
+    def test_a_refused_press_says_why_and_the_note_goes_two_seconds_later(self):
+        self.start()
+        self.page.click_cell(1, 1)
+        self.assertTrue(self.page.shown("refusalNote"))
+        self.assertEqual(self.page.text("refusalNote"), "Questo è un numero. Scegli un'operazione.")
+        shown = time.monotonic()
+        self.page.wait_for(lambda: not self.page.shown("refusalNote"), "the note goes", timeout=4)
+        self.assertGreater(time.monotonic() - shown, 1.5)
+
+    def test_wrong_answer_shows_no_for_a_second_and_the_question_stays(self):
+        self.start()
+        c, signs = self.first_mul_div()
+        self.page.click_cell(1, c)
+        self.page.answer(999999)
+        self.assertTrue(self.page.shown("Panel2"))
+        self.assertEqual(self.page.js("return getComputedStyle(document.getElementById('Panel2')).backgroundColor"),
+                         "rgb(0, 0, 255)")
+        self.assertTrue(self.page.shown("calc"))
+        self.assertEqual(self.page.js("return document.getElementById('Edit1').value"), "")
+        shown = time.monotonic()
+        self.page.wait_for(lambda: not self.page.shown("Panel2"), "NO! goes", timeout=3)
+        self.assertLess(time.monotonic() - shown, 1.6)
+        self.assertTrue(self.page.shown("calc"))
+
+    def test_a_number_that_is_no_number_opens_the_error_box(self):
+        self.start()
+        c, _ = self.first_mul_div()
+        self.page.click_cell(1, c)
+        self.page.type("7x")
+        self.page.press_key("Enter")
+        self.page.wait_for(lambda: self.page.js("return document.getElementById('messageBox').open"), "the error box")
+        self.assertEqual(self.page.text("messageText"), "'7x' is not a valid integer value.")
+        self.assertEqual(self.page.focused(), "messageOk")
+        # Modal: a click on the board does nothing while it is open.
+        self.page.click_cell(1, 1)
+        self.assertFalse(self.page.shown("refusalNote"))
+        self.page.press_key("Enter")
+        self.page.wait_for(lambda: not self.page.js("return document.getElementById('messageBox').open"),
+                           "the box closes")
+        self.assertEqual(self.page.focused(), "Edit1")
+        self.assertEqual(self.page.js("return document.getElementById('Edit1').value"), "7x")
+
+    def test_equals_asks_for_the_total_at_any_time(self):
+        self.start()
+        signs = self.page.signs(1)
+        self.page.click_cell(1, len(signs))
+        self.assertEqual(self.page.text("Label1"), "totale =")
+        self.page.answer(value(signs))
+        self.page.wait_for(lambda: self.page.shown("continua"), "continua")
+        self.assertEqual(self.page.focused(), "continua")
+        self.assertIsNone(self.page.live_row(), "nothing is live at the end")
+
+    def test_information_message_has_its_six_lines(self):
+        self.page.click("#Informazioni1")
+        self.page.wait_for(lambda: self.page.js("return document.getElementById('messageBox').open"), "the box")
+        lines = self.page.js("return document.getElementById('messageText').textContent").split("\n")
+        self.assertEqual(len(lines), 6)
+        self.assertEqual(lines[:5], INFORMATION)
+        self.assertEqual(self.page.text("messageTitle"), "Quorvi")
+        self.page.click("#messageOk")
+        self.page.wait_for(lambda: not self.page.js("return document.getElementById('messageBox').open"), "closes")
+        self.assertTrue(self.page.js("return document.activeElement.name === 'livello'"))
+
+
+class TestTouch(PageCase):
+    def touch_player(self):
+        def choose(r, c):
+            self.page.tap_at(*self.page.cell_centre(r, c))
+
+        def answer(value):
+            for digit in str(value):
+                self.page.tap('#numberPad .pad-key:nth-child(%d)' % (11 if digit == "0" else int(digit)))
+            self.page.tap("#numberPad .pad-key:nth-child(12)")
+
+        return Player(self.page, choose, answer, self.assertTrue)
+
+    def test_a_whole_exercise_by_finger_with_the_pad(self):
+        self.page.tap('#livello input[value="0"]')
+        self.page.tap("#BitBtn2")
+        self.page.wait_for(lambda: self.page.live_row() == 1, "row 1")
+        player = self.touch_player()
+        player.play(lambda ops: ops)
+        self.assertFalse(self.page.shown("numberPad"), "the pad goes with the question panel")
+        self.page.tap("#continua")
+        self.page.wait_for(lambda: self.page.live_row() == 1, "a new exercise")
+
+    def test_a_held_finger_keeps_its_cell_red_and_the_pad_deletes(self):
+        self.page.tap("#BitBtn2")
+        self.page.wait_for(lambda: self.page.live_row() == 1, "row 1")
+        x, y = self.page.cell_centre(1, 1)
+        self.page.touch("touchStart", x, y)
+        self.assertEqual(colour_of(self.page, 1, 1), RED)
+        self.assertTrue(self.page.shown("refusalNote"))
+        self.page.touch("touchMove", x + 300, y + 300)
+        self.page.touch("touchEnd")
+        self.assertEqual(colour_of(self.page, 1, 1), MONEY_GREEN)
+        self.page.tap_at(*self.page.cell_centre(1, len(self.page.signs(1))))
+        self.assertTrue(self.page.shown("numberPad"))
+        for key in (1, 2, 3):
+            self.page.tap('#numberPad .pad-key:nth-child(%d)' % key)
+        self.page.tap('#numberPad .pad-key:nth-child(10)')  # ⌫
+        self.assertEqual(self.page.js("return document.getElementById('Edit1').value"), "12")
+        self.assertEqual(self.page.js("return document.querySelector('#numberPad .pad-key:nth-child(10)')"
+                                      ".getAttribute('aria-label')"), "cancella")
+
+    def test_no_pad_without_a_finger(self):
+        self.page.click("#BitBtn2")
+        self.page.wait_for(lambda: self.page.live_row() == 1, "row 1")
+        self.page.click_cell(1, len(self.page.signs(1)))
+        self.assertTrue(self.page.shown("calc"))
+        self.assertEqual(self.page.js("return document.querySelectorAll('.pad-key').length"), 0)
+
+
+class TestKeyboard(PageCase):
+    def keyboard_player(self):
+        def choose(r, c):
+            # From wherever the frame stands, Home then Right to column c.
+            self.page.press_key("Home")
+            while self.page.js("return document.activeElement.dataset.c") != str(c):
+                before = self.page.js("return document.activeElement.dataset.c")
+                self.page.press_key("ArrowRight")
+                self.assertNotEqual(self.page.js("return document.activeElement.dataset.c"), before,
+                                    "the frame could not reach column %d" % c)
+            self.page.press_key(" ")
+
+        return Player(self.page, choose, self.page.answer, self.assertTrue)
+
+    def test_enter_at_start_plays_level_two_and_a_whole_exercise(self):
+        self.page.press_key("Enter")
+        self.page.wait_for(lambda: self.page.live_row() == 1, "row 1")
+        self.assertEqual(self.page.js("return document.activeElement.dataset.c"), "1", "the frame on cell 1")
+        self.keyboard_player().play(lambda ops: 1)
+        self.assertEqual(self.page.focused(), "continua")
+        self.page.press_key("Enter")
+        self.page.wait_for(lambda: self.page.live_row() == 1, "Enter on continua starts the next")
+
+    def test_frame_stops_at_the_row_ends(self):
+        self.page.press_key("ArrowRight")  # level "3"
+        self.page.press_key("Enter")
+        self.page.wait_for(lambda: self.page.live_row() == 1, "row 1")
+        self.page.press_key("ArrowLeft")
+        self.assertEqual(self.page.js("return document.activeElement.dataset.c"), "1")
+        self.page.press_key("End")
+        self.assertEqual(self.page.js("return document.activeElement.dataset.c"), "24")
+        self.page.press_key("ArrowRight")
+        self.assertEqual(self.page.js("return document.activeElement.dataset.c"), "24")
+        # Space on "=": the question, the focus in the answer box, and the
+        # key's release does not type a blank into it.
+        self.page.press_key(" ")
+        self.assertEqual(self.page.text("Label1"), "totale =")
+        self.assertEqual(self.page.focused(), "Edit1")
+        self.assertEqual(self.page.js("return document.getElementById('Edit1').value"), "")
+
+    def test_f1_opens_the_information_and_escape_gives_the_focus_back(self):
+        self.page.press_key("F1")
+        self.page.wait_for(lambda: self.page.js("return document.getElementById('messageBox').open"), "the box")
+        self.page.press_key("Escape")
+        self.page.wait_for(lambda: not self.page.js("return document.getElementById('messageBox').open"), "closes")
+        self.assertTrue(self.page.js("return document.activeElement.name === 'livello'"))
+
+
+class TestScreens(unittest.TestCase):
+    """The layout at the sizes schools have: M, the first cell, the panels'
+    places, nothing off the screen; a screenshot of each for a person to see."""
+    SCREENS = [(1366, 768), (1024, 768), (1920, 1080)]
+
+    def test_layout_on_each_screen(self):
+        for width, height in self.SCREENS:
+            with self.subTest(screen="%dx%d" % (width, height)):
+                page = Page(URL, width, height)
+                try:
+                    self.check(page, width, height)
+                finally:
+                    page.close()
+
+    def check(self, page, width, height):
+        page.screenshot(os.path.join(SHOTS, "start_%dx%d.png" % (width, height)))
+        page.press_key("Enter")
+        page.wait_for(lambda: page.live_row() == 1, "row 1")
+        menu = page.js("return document.getElementById('MainMenu1').offsetHeight")
+        m = min(height, 500 * width // 680, 500 * (height - menu) // 442)
+        area = page.js("const b = document.getElementById('clientArea').getBoundingClientRect();"
+                       "return [b.left, b.top, b.width, b.height];")
+        first = page.js("const b = document.querySelector('.cell[data-r=\"1\"][data-c=\"1\"]').getBoundingClientRect();"
+                        "return [b.left, b.top, b.width, b.height];")
+
+        def nearest(x):
+            return int(x * m / 500 + 0.5)
+
+        expected = [nearest(32), nearest(32), nearest(54) - nearest(32), nearest(52) - nearest(32)]
+        self.assertEqual([round(first[0] - area[0]), round(first[1] - area[1]), round(first[2]), round(first[3])],
+                         expected)
+        self.assertLessEqual(area[1] + area[3], height + 0.5, "the board fits the viewport")
+        self.assertLessEqual(area[0] + area[2], width + 0.5)
+        page.click_cell(1, len(page.signs(1)))
+        page.answer(999999)  # wrong: the question and "NO!" on the screenshot
+        page.screenshot(os.path.join(SHOTS, "question_%dx%d.png" % (width, height)))
+        font = page.js("return getComputedStyle(document.querySelector('.cell')).fontSize")
+        self.assertEqual(round(float(re.sub("px", "", font))), round(int(12 * m / 500 + 0.5) * 96 / 72))
+
+
+if __name__ == "__main__":
+    os.makedirs(SHOTS, exist_ok=True)
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
