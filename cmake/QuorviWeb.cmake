@@ -50,14 +50,20 @@ endif()
 if(QUORVI_WEB_BUILT)
   message(STATUS "Browser edition: built into ${QUORVI_WEB_EDITION}")
   include(ExternalProject)
-  set(web_env ${CMAKE_COMMAND} -E env NODE_PATH=${QUORVI_NODE_PATH})
+  # Its own make, not a child of ours: it is told how many jobs to run.
+  cmake_host_system_information(RESULT web_jobs QUERY NUMBER_OF_LOGICAL_CORES)
+  # The host's build flags (a distribution's hardening: stack protector,
+  # _FORTIFY_SOURCE, relro) mean nothing to WebAssembly, and the first
+  # breaks its link: the edition takes emscripten's own.
+  set(web_env ${CMAKE_COMMAND} -E env --unset=CFLAGS --unset=CXXFLAGS --unset=CPPFLAGS --unset=LDFLAGS
+              NODE_PATH=${QUORVI_NODE_PATH})
   ExternalProject_Add(quorvi_web_edition
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${CMAKE_BINARY_DIR}/web
     CONFIGURE_COMMAND ${web_env} ${QUORVI_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR>
                       -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=${BUILD_TESTING}
                       -DCMAKE_CROSSCOMPILING_EMULATOR=${QUORVI_WEB_NODE} -DQUORVI_WERROR=${QUORVI_WERROR}
-    BUILD_COMMAND ${web_env} ${CMAKE_COMMAND} --build <BINARY_DIR>
+    BUILD_COMMAND ${web_env} ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel ${web_jobs}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     USES_TERMINAL_BUILD ON)

@@ -47,3 +47,9 @@ if has quorvi_startup && has empty_window; then
       --quorvi "$dir/bench/quorvi_startup" --empty "$dir/bench/empty_window"
   done
 fi
+if grep -qx quorvi_web_edition <<<"$known" && [[ -x /usr/bin/chromium ]]; then
+  echo
+  echo "## The browser edition in Chromium"
+  cmake --build "$dir" --target quorvi_web_edition >/dev/null
+  /usr/bin/python3 "$root/bench/web/budgets.py" "$dir/web/quorvi-web" "$runs" || true
+fi

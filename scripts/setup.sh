@@ -56,7 +56,7 @@ done < <(relations Build-Depends 1; [[ "$need" == run ]] && relations Depends 2)
 
 # The browser edition: emscripten builds it (its JavaScript tools need node's
 # acorn), and the page carries the cells' face.
-web=(emscripten node-acorn nodejs fonts-liberation2)
+web=(emscripten node-acorn nodejs fonts-liberation2 librsvg2-bin)
 
 case $need in
   run) ;;
@@ -74,6 +74,9 @@ case $need in
       clang libclang-rt-14-dev
       "${web[@]}" chromium chromium-driver python3-selenium
     )
+    # npm fetches the one test tool Debian lacks. A node from elsewhere (as
+    # on these machines) brings its own npm, and Debian's would displace it.
+    command -v npm >/dev/null || packages+=(npm)
     ;;
   *)
     echo "usage: setup.sh run|web|package|test" >&2

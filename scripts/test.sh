@@ -18,6 +18,11 @@ groups=()
 for group in X11 A11Y WAYLAND PACKAGING FORMAT TIDY WEB; do groups+=("-DQUORVI_TEST_$group=ON"); done
 "$root/scripts/build.sh" "$root/build-test" -DQUORVI_WERROR=$werror -DBUILD_TESTING=ON -DQUORVI_BUILD_BENCH=ON \
   -DQUORVI_BUILD_WEB=ON "${groups[@]}"
+# The browser tests' accessibility checker, which Debian lacks: from npm,
+# exactly the version the lockfile pins.
+mkdir -p "$root/build-test/npm"
+cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$root/build-test/npm/"
+(cd "$root/build-test/npm" && npm ci --no-audit --no-fund --loglevel=error)
 ctest --test-dir "$root/build-test" --output-on-failure --no-tests=error -j "$(nproc 2>/dev/null || echo 2)"
 
 # A second tree runs the core suite under AddressSanitizer and

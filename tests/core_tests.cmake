@@ -17,6 +17,7 @@ set(QUORVI_CORE_TEST_SOURCES
   tst_layout.cpp
   tst_lifecycle.cpp
   tst_random_source.cpp
+  tst_spoken.cpp
   tst_step_engine.cpp
   tst_texts.cpp
 )

@@ -30,6 +30,7 @@
 #include "model/texts.h"
 #include "steps/exercise_events.h"
 #include "steps/keyboard_cursor.h"
+#include "steps/spoken.h"
 #include "steps/step_engine.h"
 
 using emscripten::val;
@@ -155,18 +156,20 @@ layout::Rect rectOf(const val& rect) {
 // order the engine tells them.
 class MomentRelay final : public ExerciseEvents {
  public:
-  explicit MomentRelay(val listener) : listener_(std::move(listener)) {}
+  MomentRelay(val listener, const Board& board) : listener_(std::move(listener)), board_(board) {}
 
   void tell(std::string_view name, const val& detail = val::object()) const { listener_(text(name), detail); }
 
-  void exerciseStarted() override { tell("exerciseStarted"); }
+  // A moment with an announcement carries it: the sentence the desktop's
+  // screen-reader speech says at that moment.
+  void exerciseStarted() override { tell("exerciseStarted", announced(exerciseStartedAnnouncement(board_))); }
   void questionAsked(const Question& question) override {
     val detail = val::object();
     detail.set("caption", text(texts::questionCaption(question)));
     detail.set("spoken", text(texts::spokenQuestion(question)));
     tell("questionAsked", detail);
   }
-  void wrongAnswer() override { tell("wrongAnswer"); }
+  void wrongAnswer() override { tell("wrongAnswer", announced(texts::kWrongAnswer)); }
   void rightAnswer() override { tell("rightAnswer"); }
   void answerDiscarded() override { tell("answerDiscarded"); }
   void answerNotANumber(const std::string& typed) override {
@@ -175,7 +178,7 @@ class MomentRelay final : public ExerciseEvents {
     tell("answerNotANumber", detail);
   }
   void choiceRefused(Refusal why, int r, int c) override {
-    val detail = val::object();
+    val detail = announced(texts::refusalReason(why));
     detail.set("reason", text(texts::refusalReason(why)));
     detail.set("r", r);
     detail.set("c", c);
@@ -183,15 +186,14 @@ class MomentRelay final : public ExerciseEvents {
   }
   void cellReleased(int r, int c) override { tell("cellReleased", place(r, c)); }
   void rowStarted(int row) override {
-    val detail = val::object();
+    val detail = announced(rowStartedAnnouncement(board_, row));
     detail.set("row", row);
     tell("rowStarted", detail);
   }
   void choiceAwaited() override { tell("choiceAwaited"); }
   void exerciseFinished(std::int32_t result) override {
-    val detail = val::object();
+    val detail = announced(texts::exerciseFinished(result));
     detail.set("result", result);
-    detail.set("announcement", text(texts::exerciseFinished(result)));
     tell("exerciseFinished", detail);
   }
 
@@ -203,7 +205,14 @@ class MomentRelay final : public ExerciseEvents {
   }
 
  private:
+  static val announced(std::string_view sentence) {
+    val detail = val::object();
+    detail.set("announcement", text(sentence));
+    return detail;
+  }
+
   val listener_;
+  const Board& board_;
 };
 
 // Where the keyboard frame stands, kept as the engine moves on: a new
@@ -243,7 +252,7 @@ class Exercise {
  public:
   // `listener(name, detail)` hears every change; `draw`, when a function,
   // gives the draws instead of the cryptographic source.
-  Exercise(val listener, val draw) : relay_(std::move(listener)), frame_(engine_, board_) {
+  Exercise(val listener, val draw) : relay_(std::move(listener), board_), frame_(engine_, board_) {
     if (draw.typeOf().as<std::string>() == "function")
       scripted_ = std::make_unique<FunctionRandom>(std::move(draw));
     board_.setListener([this](int r, int c) { relay_.tell("cell", MomentRelay::place(r, c)); });

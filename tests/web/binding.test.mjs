@@ -112,12 +112,28 @@ test('a press and its answers tell their moments in the engine order', () => {
   assert.equal(row(ex, 2).some((c) => c.caption === String(value)), true, 'the result is written into row 2');
 });
 
+test('the moments that are heard carry the desktop speech\'s sentences', () => {
+  const { ex, heard } = exercise();
+  ex.startExercise(1);
+  const started = heard.find((m) => m.name === 'exerciseStarted');
+  const words = row(ex, 1).map((c) => c.word).join(' ');
+  assert.equal(started.announcement, `Nuovo esercizio. Riga 1, ${words}`);
+  assert.match(words, / uguale$/);
+  const equals = row(ex, 1).at(-1);
+  ex.press(1, equals.c);
+  ex.release(1, equals.c);
+  assert.equal(heard.find((m) => m.name === 'questionAsked').spoken, 'totale uguale');
+  ex.answer('999999');
+  assert.equal(heard.find((m) => m.name === 'wrongAnswer').announcement, 'NO! Riprova.');
+});
+
 test('a refused press says why, in the desktop words, and stays red until released', () => {
   const { ex, heard } = exercise();
   ex.startExercise(0);
   ex.press(1, 1);
   const refused = heard.find((m) => m.name === 'choiceRefused');
   assert.equal(refused.reason, 'Questo è un numero. Scegli un\'operazione.');
+  assert.equal(refused.announcement, refused.reason);
   assert.equal(ex.cell(1, 1).colour, core.colour('red'));
   ex.release(1, 1);
   assert.equal(ex.cell(1, 1).colour, core.colour('moneyGreen'));

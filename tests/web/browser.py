@@ -92,9 +92,12 @@ SHOWN = "const e = document.getElementById(arguments[0]); return !!e && !e.hidde
 class Page:
     """One browser on the served edition."""
 
-    def __init__(self, url, width=1366, height=768, scale=1):
+    def __init__(self, url, width=1366, height=768, scale=1, before=None):
         self.driver = chromium(width, height, scale)
         self.width, self.height = width, height
+        if before:
+            # Runs in every document before its own scripts.
+            self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": before})
         self.driver.get(url)
         self.wait_for(lambda: self.js("return document.documentElement.dataset.ready === 'true'"), "the page is ready")
 

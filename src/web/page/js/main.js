@@ -13,6 +13,7 @@ import { Layout } from './layout.js';
 import { MessageBox } from './message_box.js';
 import { Moments } from './moments.js';
 import { NoPanel, QuestionPanel, RefusalNote, StartPanel } from './panels.js';
+import { Speech } from './speech.js';
 import { TouchPad } from './touch.js';
 
 const $ = (id) => document.getElementById(id);
@@ -31,6 +32,7 @@ const exercise = new core.Exercise((name, detail) => {
 board = new BoardView(exercise, layout, $('board'));
 
 const messageBox = new MessageBox(texts);
+const speech = new Speech($('announcer'));
 const start = new StartPanel(exercise, texts);
 const question = new QuestionPanel(exercise, texts, messageBox);
 const no = new NoPanel(texts);
@@ -38,16 +40,19 @@ const note = new RefusalNote();
 const pad = new TouchPad(board, layout, texts);
 const keyboard = new KeyboardFrame(exercise, board, $('board'));
 
-// The order in which the views hear a moment: the panels first, so that the
-// question panel is shown before anything looks for it, the pad after the
-// question panel it stands beside, and the keyboard frame last, as it takes
-// the focus once every panel is as the moment wants it.
-for (const view of [start, question, no, note, pad, keyboard]) moments.subscribe(view);
+// The order in which the views hear a moment: the speech first, as it must
+// know whether the answer box had the focus before the question panel moves
+// it there; then the panels, so that the question panel is shown before
+// anything looks for it; the pad after the question panel it stands beside;
+// and the keyboard frame last, as it takes the focus once every panel is as
+// the moment wants it.
+for (const view of [speech, start, question, no, note, pad, keyboard]) moments.subscribe(view);
 moments.subscribe({ internalFault: ({ message }) => messageBox.show(message, 'error') });
 
 function showInformation() {
   messageBox.show(texts.information.join('\n'));
 }
+$('caption').textContent = texts.caption;
 $('Informazioni1').textContent = texts.menuItem;
 $('Informazioni1').addEventListener('click', showInformation);
 // A menu takes no keyboard focus: the box gives it back to where it was.
@@ -74,3 +79,28 @@ start.focus();
 // For the tests and the benchmark: the page is ready to play.
 document.documentElement.dataset.ready = 'true';
 performance.mark('quorvi-ready');
+
+// Offline after one visit: the service worker keeps this release's files. A
+// newer release found waiting takes over at once while no exercise runs
+// (the page reloads under it); during an exercise it waits for the next
+// visit, so nothing the child is doing is lost.
+function keepOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  const controlled = navigator.serviceWorker.controller !== null;
+  const takeOver = (worker) => {
+    if (worker && exercise.phase() === 'choosingLevel') worker.postMessage('skipWaiting');
+  };
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (controlled) window.location.reload();
+  });
+  navigator.serviceWorker.register('sw.js').then((registration) => {
+    takeOver(registration.waiting);
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed' && controlled) takeOver(worker);
+      });
+    });
+  }, () => {});
+}
+keepOffline();

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "steps/spoken.h"
+
+#include "model/texts.h"
+
+namespace quorvi {
+
+std::string cellInWords(const BoardCell& cell) {
+  switch (cell.kind) {
+    case CellKind::Operator:
+    case CellKind::Equals:
+      if (const texts::OperatorText* op =
+              texts::operatorText(cell.kind == CellKind::Equals ? kNoOperator : cell.op))
+        return std::string(op->word);
+      break;
+    case CellKind::Number:
+    case CellKind::Result:
+      break;
+  }
+  return cell.caption;
+}
+
+std::string rowInWords(const Board& board, int r) {
+  std::string words;
+  for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+    const BoardCell& cell = board.cell(r, c);
+    if (!cell.visible) break;
+    if (!words.empty()) words += ' ';
+    words += cellInWords(cell);
+    if (cell.kind == CellKind::Equals) break;
+  }
+  return words;
+}
+
+std::string exerciseStartedAnnouncement(const Board& board) {
+  return texts::newExerciseIntro() + rowInWords(board, 1);
+}
+
+std::string rowStartedAnnouncement(const Board& board, int r) {
+  return texts::newRowIntro(r) + rowInWords(board, r);
+}
+
+}  // namespace quorvi

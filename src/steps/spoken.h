@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What a listener hears of the board and of each moment, in the words of
+// the one table (model/texts.h): the same sentences from the desktop's
+// screen-reader announcements and from the page's live region.
+
+#include <cstdint>
+#include <string>
+
+#include "board/board.h"
+#include "model/question.h"
+
+namespace quorvi {
+
+// A cell in words: a number as itself, an operator or "=" as its word.
+std::string cellInWords(const BoardCell& cell);
+// Row r's expression in words, up to its "=": "18 più 3 per 4 uguale".
+std::string rowInWords(const Board& board, int r);
+
+// The announcements of the moments that have one.
+std::string exerciseStartedAnnouncement(const Board& board);
+std::string rowStartedAnnouncement(const Board& board, int r);
+
+}  // namespace quorvi

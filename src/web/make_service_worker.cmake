@@ -1,0 +1,22 @@
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# cmake -DEDITION=dir -DTEMPLATE=sw.js.in -DPROJECT_VERSION=x.y.z -P make_service_worker.cmake
+# Writes EDITION/sw.js: the list of every file of the edition (but itself)
+# and the release's name, its version and a digest of those files.
+file(GLOB_RECURSE files RELATIVE ${EDITION} ${EDITION}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(digests)
+set(names)
+foreach(file IN LISTS files)
+  file(SHA256 ${EDITION}/${file} digest)
+  list(APPEND digests "${file}:${digest}")
+  list(APPEND names "'${file}'")
+endforeach()
+string(SHA256 QUORVI_WEB_DIGEST "${digests}")
+string(SUBSTRING ${QUORVI_WEB_DIGEST} 0 12 QUORVI_WEB_DIGEST)
+list(JOIN names ",\n  " QUORVI_WEB_FILES)
+set(QUORVI_WEB_FILES "[\n  ${QUORVI_WEB_FILES},\n]")
+configure_file(${TEMPLATE} ${EDITION}/sw.js @ONLY)
