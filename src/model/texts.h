@@ -87,6 +87,9 @@ std::string conversionError(std::string_view typed);
 
 // What a screen reader hears beyond the controls' own names.
 inline constexpr std::string_view kAnswerBoxName = "risposta";
+// The board as one group of controls, where a screen reader in a browser
+// hands the arrow keys to the page.
+inline constexpr std::string_view kBoardName = "esercizio";
 inline constexpr std::string_view kNoPanelName = "NO!";
 inline constexpr std::string_view kKeyboardInstructions =
     "Scegli il grado di difficoltà con le frecce e premi Invio. Poi le frecce sinistra e destra "

@@ -334,6 +334,7 @@ val textsValue() {
   out.set("numberPadName", text(texts::kNumberPadName));
   out.set("internalFault", text(texts::kInternalFault));
   out.set("answerBoxName", text(texts::kAnswerBoxName));
+  out.set("boardName", text(texts::kBoardName));
   out.set("noPanelName", text(texts::kNoPanelName));
   out.set("keyboardInstructions", text(texts::kKeyboardInstructions));
   out.set("wrongAnswer", text(texts::kWrongAnswer));

@@ -53,6 +53,7 @@ function showInformation() {
   messageBox.show(texts.information.join('\n'));
 }
 $('caption').textContent = texts.caption;
+$('board').setAttribute('aria-label', texts.boardName);
 $('Informazioni1').textContent = texts.menuItem;
 $('Informazioni1').addEventListener('click', showInformation);
 // A menu takes no keyboard focus: the box gives it back to where it was.

@@ -1,0 +1,80 @@
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What every test that listens to Orca needs beside the private session of
+# private_session.sh (sourced first): an Italian locale, a speech dispatcher
+# whose only voice writes down the words it is given into $work/spoken.txt,
+# and Orca itself with its debug log in $work/orca.log.
+
+# Before start_x_session, whose programs must take the locale.
+italian_locale() {
+  # An Italian locale of our own, so Orca's own words (role names too) are
+  # Italian and the speech dispatcher reads signs with its Italian table.
+  mkdir "$work/locale"
+  localedef -i it_IT -f UTF-8 "$work/locale/it_IT.UTF-8" >"$work/localedef.log" 2>&1 ||
+    fail "cannot build the it_IT.UTF-8 locale: $(cat "$work/localedef.log")"
+  export LOCPATH=$work/locale
+  export LANG=it_IT.UTF-8 LANGUAGE=it
+  unset LC_ALL LC_CTYPE LC_MESSAGES
+}
+
+# After start_x_session; sets orca_pid.
+start_orca_listening() {
+# The speech dispatcher: its symbol tables as installed (they turn "×" into
+# "per"), and one output module, a generic one that appends every text it is
+# to say to spoken.txt. There is no sound card: libao's null driver.
+mkdir -p "$work/speech/modules" "$work/speech-logs" "$XDG_CONFIG_HOME/speech-dispatcher"
+# Should ours stop, nobody may start another one that would outlive the test.
+echo "DisableAutoSpawn" >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo "default_driver=null" >"$HOME/.libao"
+cat >"$work/speech/speechd.conf" <<EOF
+LogLevel 3
+DefaultLanguage "it"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+AudioOutputMethod "libao"
+AddModule "recorder" "sd_generic" "recorder.conf"
+DefaultModule recorder
+EOF
+cat >"$work/speech/modules/recorder.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $work/spoken.txt"
+GenericLanguage "it" "it" "utf-8"
+AddVoice "it" "male1" "it"
+DefaultVoice "it"
+EOF
+: >"$work/spoken.txt"
+speech-dispatcher --run-single --timeout 0 --config-dir "$work/speech" \
+  --communication-method unix_socket --socket-path "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+  --log-dir "$work/speech-logs" >"$work/speech-dispatcher.log" 2>&1 &
+session_process $!
+for _ in $(seq 100); do
+  [[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]] && break
+  sleep 0.1
+done
+[[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]] ||
+  fail "the speech dispatcher did not start: $(cat "$work/speech-dispatcher.log")"
+
+# Orca refuses to start while any process of this user is named orca, on
+# any display: the check is skipped, since this one has its own buses.
+mkdir "$work/orca"
+/usr/bin/python3 -c '
+import runpy, sys
+sys.argv = ["orca"] + sys.argv[1:]
+orca = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+orca["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
+' --user-prefs "$work/orca" --debug-file "$work/orca.log" >"$work/orca-out.log" 2>&1 &
+orca_pid=$!
+session_process "$orca_pid"
+for _ in $(seq 300); do
+  grep -q . "$work/spoken.txt" && break
+  sleep 0.1
+done
+grep -q . "$work/spoken.txt" || fail "Orca said nothing at start: $(tail -n 20 "$work/orca-out.log")"
+}

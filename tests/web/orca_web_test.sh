@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The browser edition's whole exercise, heard through the real Orca in a
+# real Chromium (with a window, as a child's): the private session of
+# private_session.sh, an Italian locale, a speech dispatcher whose only
+# voice writes down the words it is given, and Orca with settings and a
+# debug log of its own. orca_web_test.py serves the edition, starts Chromium,
+# plays from the keyboard and checks what was said.
+# Usage: orca_web_test.sh EDITION_DIR [KEEP_DIR]  (KEEP_DIR receives the logs)
+set -euo pipefail
+edition=$(cd "$1" && pwd)
+keep=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+app_tests=$(cd "$here/../app" && pwd)
+
+# shellcheck source-path=SCRIPTDIR source=../app/private_session.sh
+source "$app_tests/private_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../app/orca_session.sh
+source "$app_tests/orca_session.sh"
+on_private_bus "$0" "$@"
+new_session_work
+fresh_home
+driver_pid=
+finish() {
+  set +e
+  # The driver leads a process group of its own: the browser, chromedriver
+  # and the web server end with it, even when the driver was cut short.
+  if [[ -n "$driver_pid" ]]; then
+    kill -TERM -- "-$driver_pid" 2>/dev/null
+    timeout 10 tail --pid="$driver_pid" -f /dev/null || kill -KILL -- "-$driver_pid" 2>/dev/null
+    sleep 0.5
+    kill -KILL -- "-$driver_pid" 2>/dev/null
+  fi
+  # Orca's log is complete only once it has ended.
+  stop_session_processes
+  if [[ -n "$keep" ]]; then
+    mkdir -p "$keep"
+    cp "$work"/*.log "$work"/spoken.txt "$keep"/ 2>/dev/null
+  fi
+  end_session
+}
+trap finish EXIT
+
+italian_locale
+
+start_x_session LOCPATH LANG HOME
+
+start_orca_listening
+
+# Its own process group (setsid), so that finish can end all it started.
+setsid timeout 200 /usr/bin/python3 "$here/orca_web_test.py" "$edition" "$work" "$orca_pid" </dev/null &
+driver_pid=$!
+wait "$driver_pid" || fail "Orca did not say what it should (logs: ${keep:-pass a directory to keep them})"
