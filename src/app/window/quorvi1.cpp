@@ -186,6 +186,7 @@ Tquorvi1f::~Tquorvi1f() {
   engine_.unsubscribe(*touch_);
   engine_.unsubscribe(*keyboard_);
   qApp->removeEventFilter(keyboard_);
+  qApp->removeEventFilter(clientArea);
 }
 
 CellLabel* Tquorvi1f::cellWidget(int r, int c) const { return clientArea->cell(r, c); }
@@ -212,6 +213,7 @@ void Tquorvi1f::createClientArea() {
   paint(clientArea, toQColor(clTeal));
   connect(clientArea, &BoardView::cellPressed, this, &Tquorvi1f::La01MouseDown);
   connect(clientArea, &BoardView::cellReleased, this, &Tquorvi1f::La01MouseUp);
+  qApp->installEventFilter(clientArea);
   scroller->setWidget(clientArea);
   setCentralWidget(scroller);
   move(kWindowDesign.topLeft());
