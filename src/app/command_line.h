@@ -13,10 +13,11 @@ namespace quorvi {
 // The program's two options, read before the window toolkit starts, so that
 // `Quorvi --help` answers without a display: --help prints the usage and
 // --version the version on `out`, and the program then ends with the code
-// returned (0). Any other argument is refused on `err`, with the usage, and
-// a non-zero code. Without arguments the result is empty: the window opens.
-// Qt's own options (-platform, -style ...) are refused too: the program has
-// no option but these two.
+// returned (0); the first of the two given answers. Qt's own options
+// (-platform, -style, -session, -reverse, -display ...) are let through with
+// their values for the toolkit to take as it starts. Any other argument is
+// refused on `err`, with the usage, and the code 2. Otherwise the result is
+// empty: the window opens.
 std::optional<int> answerCommandLine(std::span<const char* const> arguments, std::ostream& out,
                                      std::ostream& err);
 

@@ -69,12 +69,15 @@ inline constexpr std::string_view kInternalFault = "errore 02";
 
 // The command line: Quorvi --help, --version, and any other argument.
 inline constexpr std::string_view kUsage =
-    "Uso: Quorvi [--help | --version]\n"
+    "Uso: Quorvi [--help | --version] [opzioni di Qt]\n"
     "Esercizio di aritmetica per la scuola primaria: un'espressione da risolvere\n"
     "passo dopo passo. Senza opzioni apre la finestra dell'esercizio.\n"
     "\n"
     "  --help     mostra questo aiuto ed esce\n"
-    "  --version  mostra la versione ed esce\n";
+    "  --version  mostra la versione ed esce\n"
+    "\n"
+    "Accetta le opzioni di ogni programma Qt, come -platform, -style, -session,\n"
+    "-reverse, -qwindowgeometry e -display.\n";
 inline constexpr std::string_view kVersionPrefix = "Quorvi ";  // followed by the version and a line feed
 // The refused argument stands between the two.
 inline constexpr std::string_view kUnknownOptionPrefix = "Quorvi: opzione non riconosciuta: «";

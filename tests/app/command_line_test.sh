@@ -7,7 +7,9 @@
 # The program's command line, as a table: the arguments, the exit code, and
 # what must be on standard output and standard error. Each run has an empty
 # environment, so no display: a program that tried to open its window would
-# fail instead of answering.
+# fail instead of answering. Qt's own options go to Qt: with Qt's offscreen
+# platform the window opens and the program is still running when it is
+# stopped after a few seconds, the exit code "runs".
 # Usage: command_line_test.sh QUORVI VERSION
 set -uo pipefail
 program=$1
@@ -15,10 +17,10 @@ version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-usage_first_line="Uso: Quorvi [--help | --version]"
+usage_first_line="Uso: Quorvi [--help | --version] [opzioni di Qt]"
 # arguments | exit code | standard output | standard error, where "usage" is
-# the whole usage text (its first line and both options), "-" nothing, and
-# anything else the exact first line.
+# the whole usage text (its first line and both options), "-" nothing, "any"
+# whatever Qt says of the platform, and anything else the exact first line.
 cases=(
   "--help|0|usage|-"
   "--version|0|Quorvi $version|-"
@@ -26,7 +28,18 @@ cases=(
   "--help --version|0|usage|-"
   "--foo|2|-|Quorvi: opzione non riconosciuta: «--foo» + usage"
   "-h|2|-|Quorvi: opzione non riconosciuta: «-h» + usage"
-  "-platform offscreen|2|-|Quorvi: opzione non riconosciuta: «-platform» + usage"
+  "-platform offscreen|runs|-|any"
+  "--platform offscreen -reverse|runs|-|any"
+  "-platform offscreen -session 10d4a2c3e-1|runs|-|any"
+  "-platform offscreen -style Fusion -qwindowgeometry 800x600+0+0|runs|-|any"
+  "-platform offscreen -style=Fusion -display :99 -qwindowtitle Quorvi|runs|-|any"
+  "-style Fusion --version|0|Quorvi $version|-"
+  "-reverse --help|0|usage|-"
+  "-platform|2|-|Quorvi: opzione non riconosciuta: «-platform» + usage"
+  "-platform offscreen --foo|2|-|Quorvi: opzione non riconosciuta: «--foo» + usage"
+  "-reverse=yes|2|-|Quorvi: opzione non riconosciuta: «-reverse=yes» + usage"
+  "-styles Fusion|2|-|Quorvi: opzione non riconosciuta: «-styles» + usage"
+  "-session|2|-|Quorvi: opzione non riconosciuta: «-session» + usage"
   "--help extra|2|-|Quorvi: opzione non riconosciuta: «extra» + usage"
   "--version=1|2|-|Quorvi: opzione non riconosciuta: «--version=1» + usage"
 )
@@ -36,6 +49,7 @@ check() {
   local name=$1 file=$2 expected=$3 first
   first=$(head -n1 "$file")
   case $expected in
+    any) ;;
     -) [[ ! -s $file ]] || problem "$name is not empty: $(head -c 200 "$file")" ;;
     *usage)
       local line=${expected% + usage}
@@ -57,8 +71,13 @@ problem() {
 
 for row in "${cases[@]}"; do
   IFS='|' read -r arguments code out err <<<"$row"
+  limit=10
+  if [[ $code == runs ]]; then
+    limit=3
+    code=124 # what timeout gives for a program it had to stop
+  fi
   # shellcheck disable=SC2086 # the arguments are split on purpose
-  env -i timeout 10 "$program" $arguments >"$work/out" 2>"$work/err"
+  env -i timeout "$limit" "$program" $arguments >"$work/out" 2>"$work/err"
   status=$?
   ((status == code)) || problem "exit code $status, expected $code (stderr: $(head -c 200 "$work/err"))"
   check "standard output" "$work/out" "$out"

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFrame>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProperty>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "finger.h"
 #include "window_fixture.h"
 
 namespace quorvi::testing {
@@ -30,6 +32,9 @@ QColor corner(CellLabel* cell) { return cell->grab().toImage().pixelColor(0, 0);
 
 enum class Reaction { Nothing, Cleared, ErrorBox, NoPicture, Closed };
 
+// What takes a held press away from the cell before its release.
+enum class PressTaken { FocusLost, InformationMessage, ErrorBox, PopupGrab, TouchCancelled };
+
 // The timer's tick, at once, as its timeout signal: the tests never wait on
 // the clock for it.
 void tick(QTimer* timer) {
@@ -42,6 +47,55 @@ class TestQuorvi1 : public QObject {
   Q_OBJECT
 
   WindowFixture gui;
+  Finger finger;
+
+  // The left button or a finger down on a cell, and kept there.
+  void hold(CellLabel* cell, bool byTouch) {
+    if (byTouch) {
+      finger.down(cell);
+    } else {
+      QTest::mousePress(gui.window().windowHandle(), Qt::LeftButton, {},
+                        cell->mapTo(&gui.window(), cell->rect().center()));
+    }
+  }
+
+  // The release that never reached the cell comes after all: it changes nothing.
+  void releaseLate(CellLabel* cell, bool byTouch) {
+    if (byTouch) {
+      finger.up();
+    } else {
+      QTest::mouseRelease(gui.window().windowHandle(), Qt::LeftButton, {},
+                          cell->mapTo(&gui.window(), cell->rect().center()));
+    }
+  }
+
+  void takeThePress(PressTaken how, CellLabel* cell) {
+    switch (how) {
+      case PressTaken::FocusLost:
+        QApplication::setActiveWindow(nullptr);
+        break;
+      case PressTaken::InformationMessage:
+        QTest::keyClick(&gui.window(), Qt::Key_F1);
+        break;
+      case PressTaken::ErrorBox:
+        gui.pressEnter();
+        break;
+      case PressTaken::PopupGrab: {
+        QMenu menu(&gui.window());
+        menu.addAction(QStringLiteral("popup"));
+        menu.popup(cell->mapToGlobal(cell->rect().bottomRight()));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QTest::mouseRelease(&menu, Qt::LeftButton, {}, QPoint(1, 1));
+        menu.close();
+        break;
+      }
+      case PressTaken::TouchCancelled: {
+        QTouchEvent cancel(QEvent::TouchCancel, Finger::touchScreen());
+        QCoreApplication::sendEvent(gui.window().windowHandle(), &cancel);
+        break;
+      }
+    }
+  }
 
   // Level "2" by Enter at start, then the 7 x 1 cell pressed: the question is open.
   void askSevenTimesOne() {
@@ -505,6 +559,57 @@ class TestQuorvi1 : public QObject {
       QTest::mouseRelease(cell, Qt::LeftButton, {}, cell->rect().center());
       QVERIFY(note->isHidden());
     }
+  }
+
+  void aHeldPressEndsWithoutItsRelease_data() {
+    QTest::addColumn<PressTaken>("how");
+    QTest::addColumn<bool>("answered");  // an answer was confirmed meanwhile
+    QTest::newRow("the window loses the focus") << PressTaken::FocusLost << false;
+    QTest::newRow("F1 opens the information message") << PressTaken::InformationMessage << false;
+    QTest::newRow("Enter brings the error box") << PressTaken::ErrorBox << true;
+    QTest::newRow("a popup takes the mouse and the release") << PressTaken::PopupGrab << false;
+    QTest::newRow("the touch is cancelled") << PressTaken::TouchCancelled << false;
+  }
+
+  // A number of row 1 held down with 3 x 4 = open: red, its reason shown.
+  // Whatever takes the press away from the cell ends it as a release would:
+  // the cell is money green at once, a box still up or not, and the reason's
+  // two seconds start, unless an answer took the reason away. The question
+  // stays open; the release that still comes changes nothing.
+  void aHeldPressEndsWithoutItsRelease() {
+    QFETCH(PressTaken, how);
+    QFETCH(bool, answered);
+    const bool byTouch = how == PressTaken::TouchCancelled;
+    gui.open(kReductionExample);
+    chooseLevel(0);
+    gui.click(gui.cell(1, 4));
+    if (how == PressTaken::ErrorBox) gui.type(QStringLiteral("1a"));
+    CellLabel* cell = gui.cell(1, 1);
+    QLabel* note = gui.control<QLabel>("refusalNote");
+    auto* linger = note->findChild<QTimer*>(QStringLiteral("linger"));
+    hold(cell, byTouch);
+    QCOMPARE(gui.background(cell), toQColor(clRed));
+    QVERIFY(note->isVisible() && !linger->isActive());
+
+    QList<QColor> whileUp;
+    gui.showRealBoxes([&](QMessageBox& box) {
+      whileUp.append(gui.background(cell));
+      QTest::mouseRelease(&box, Qt::LeftButton);  // lifted over the box
+    });
+    takeThePress(how, cell);
+    const int boxes = static_cast<int>(gui.takeBoxes().size());
+    QCOMPARE(boxes, how == PressTaken::InformationMessage || how == PressTaken::ErrorBox ? 1 : 0);
+    QCOMPARE(whileUp, QList<QColor>(boxes, toQColor(clMoneyGreen)));
+    QCOMPARE(gui.background(cell), toQColor(clMoneyGreen));
+    QCOMPARE(note->isVisible(), !answered);
+    QCOMPARE(linger->isActive(), !answered);
+    QCOMPARE(gui.label1(), QStringLiteral("3 x 4 ="));
+
+    if (how != PressTaken::InformationMessage && how != PressTaken::ErrorBox) releaseLate(cell, byTouch);
+    QCOMPARE(gui.background(cell), toQColor(clMoneyGreen));
+    QCOMPARE(gui.label1(), QStringLiteral("3 x 4 ="));
+    if (!answered) tick(linger);
+    QVERIFY(note->isHidden());
   }
 
   void continuaStartsANewExerciseAtTheSameLevel() {

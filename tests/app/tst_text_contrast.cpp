@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "contrast.h"
+#include "finger.h"
 #include "window_fixture.h"
 
 // Built twice: as it stands, on Qt's own light palette, and with
@@ -53,7 +54,9 @@ enum class Stage {
   LevelChoice,   // the start panel
   Exercise,      // row 1 shown, the frame on its first cell
   HeldAccepted,  // the "x" cell held down after a press it accepted: lime
-  HeldRefused,   // an operand cell held down: red
+  HeldRefused,   // an operand cell held down: red, its reason shown below the board
+  Pad,           // 7 x 1 = asked by a finger: the number pad beside the question
+  HeldPadKey,    // the pad's 7 held down by a finger: lime
   Question,      // 7 x 1 = asked, 7 typed, not yet confirmed
   Worked,        // 7 x 1 answered: its three cells greyed
   Finished,      // the total answered: "continua" shown
@@ -125,7 +128,9 @@ class TestTextContrast : public QObject {
   Q_OBJECT
 
   WindowFixture gui;
+  Finger finger;
   QWidget* held_ = nullptr;  // a cell whose mouse button is still down
+  bool fingerDown_ = false;
 
   void reach(Stage moment) {
     gui.open(kSevenTimesOne);
@@ -136,6 +141,12 @@ class TestTextContrast : public QObject {
       case Stage::HeldRefused:
         held_ = gui.cell(1, moment == Stage::HeldAccepted ? 2 : 1);
         QTest::mousePress(held_, Qt::LeftButton, {}, held_->rect().center());
+        break;
+      case Stage::Pad:
+      case Stage::HeldPadKey:
+        finger.tap(gui.cell(1, 2));
+        if (moment == Stage::HeldPadKey) finger.down(gui.control("numberPadKey7"));
+        fingerDown_ = moment == Stage::HeldPadKey;
         break;
       case Stage::Question:
       case Stage::Worked:
@@ -164,6 +175,7 @@ class TestTextContrast : public QObject {
 
   void cleanup() {
     if (held_ != nullptr) QTest::mouseRelease(std::exchange(held_, nullptr), Qt::LeftButton);
+    if (std::exchange(fingerDown_, false)) finger.up();
     gui.close();
   }
 
@@ -185,6 +197,12 @@ class TestTextContrast : public QObject {
     QTest::newRow("live cell") << Stage::Exercise << "La03" << black;
     QTest::newRow("accepted press, held (lime)") << Stage::HeldAccepted << "La02" << black;
     QTest::newRow("refused press, held (red)") << Stage::HeldRefused << "La01" << black;
+    QTest::newRow("reason of the refusal") << Stage::HeldRefused << "refusalNote" << black;
+    QTest::newRow("number pad: 7") << Stage::Pad << "numberPadKey7" << black;
+    QTest::newRow("number pad: 0") << Stage::Pad << "numberPadKey0" << black;
+    QTest::newRow("number pad: delete") << Stage::Pad << "numberPadDelete" << black;
+    QTest::newRow("number pad: OK") << Stage::Pad << "numberPadOk" << black;
+    QTest::newRow("number pad: 7, held (lime)") << Stage::HeldPadKey << "numberPadKey7" << black;
     QTest::newRow("question label") << Stage::Question << "Label1" << black;
     QTest::newRow("answer box") << Stage::Question << "Edit1" << any;
     QTest::newRow("OK of the question panel") << Stage::Question << "BitBtn1" << any;

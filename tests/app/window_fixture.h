@@ -10,7 +10,9 @@
 #include <QList>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,7 +72,10 @@ class WindowFixture {
     WindowOptions options;
     options.screenHeight = screenHeight;
     options.random = random_.get();
-    options.messageBox = [this](const MessageBoxRequest& request) { boxes_.append(request); };
+    options.messageBox = [this](const MessageBoxRequest& request) {
+      boxes_.append(request);
+      if (whileBoxUp_) showRealBox(request);
+    };
     window_ = std::make_unique<Tquorvi1f>(std::move(options));
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     window_->show();
@@ -82,12 +87,17 @@ class WindowFixture {
   // Call from the test class's cleanup().
   void close() {
     const QList<MessageBoxRequest> left = takeBoxes();
+    whileBoxUp_ = nullptr;
     window_.reset();
     random_.reset();
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("unexpected box: ") + left.value(0).text));
   }
 
   QList<MessageBoxRequest> takeBoxes() { return std::exchange(boxes_, {}); }
+
+  // From here on each box is also shown for real, modal over the window as
+  // the program shows it, and `whileUp` runs while it is up; then it closes.
+  void showRealBoxes(std::function<void(QMessageBox&)> whileUp) { whileBoxUp_ = std::move(whileUp); }
   Tquorvi1f& window() { return *window_; }
   const ScriptedRandom& random() const { return *random_; }
 
@@ -147,9 +157,19 @@ class WindowFixture {
   }
 
  private:
+  void showRealBox(const MessageBoxRequest& request) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(request, window_.get());
+    QTimer::singleShot(0, box.get(), [this, shown = box.get()] {
+      whileBoxUp_(*shown);
+      shown->done(QMessageBox::Ok);
+    });
+    box->exec();
+  }
+
   std::unique_ptr<ScriptedRandom> random_;
   std::unique_ptr<Tquorvi1f> window_;
   QList<MessageBoxRequest> boxes_;
+  std::function<void(QMessageBox&)> whileBoxUp_;
 };
 
 }  // namespace quorvi::testing

@@ -21,6 +21,17 @@ class CellLabel;
 //
 // A press or release of a cell comes out as cellPressed or cellReleased
 // with the cell's (r, c); the view decides nothing about it.
+//
+// A press always ends. Its release may never reach the cell: a modal box
+// opened under the finger (the information message, the error box) takes the
+// mouse from the window, another window takes the focus, a popup takes the
+// mouse grab and the release with it, the system cancels the touch. Each of
+// these ends the press as a release would, with cellReleased for the pressed
+// cell, so it never stays red or lime. A cell greyed or hidden meanwhile
+// already has the colour the board gave it and is left alone. A real release
+// that still comes afterwards is reported too, and changes nothing more.
+// What ends a press reaches other windows and widgets, so the owner installs
+// the view as an event filter of the application.
 class BoardView final : public QWidget {
   Q_OBJECT
 
@@ -32,13 +43,21 @@ class BoardView final : public QWidget {
   // (r, c) must lie on the board.
   CellLabel* cell(int r, int c) const;
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   void cellPressed(int r, int c);
   void cellReleased(int r, int c);
 
  private:
+  void pressed(CellLabel* cell);
+  void released(CellLabel* cell);
+  bool endsThePress(const QObject* watched, const QEvent& event) const;
+  void endHeldPress();
+
   const Board& board_;
   std::array<CellLabel*, Board::kCellCount> cells_{};
+  CellLabel* held_ = nullptr;  // the cell whose press has not ended yet
 };
 
 }  // namespace quorvi

@@ -32,11 +32,15 @@ PadKey::PadKey(const QString& caption, QWidget* parent) : QAbstractButton(parent
   setFocusPolicy(Qt::NoFocus);
 }
 
+// The caption takes the fixed text colour of the key's background, as a
+// cell's does: a dark desktop's light text would not read on money green.
 void PadKey::paintEvent(QPaintEvent* /*event*/) {
+  const TColor background = isDown() ? clLime : clMoneyGreen;
   QPainter painter(this);
-  painter.fillRect(rect(), toQColor(isDown() ? clLime : clMoneyGreen));
-  qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
-  painter.setPen(palette().color(QPalette::WindowText));
+  painter.fillRect(rect(), toQColor(background));
+  const QPalette look = withFixedText(palette(), background);
+  qDrawShadePanel(&painter, rect(), look, isDown(), 1);
+  painter.setPen(look.color(QPalette::WindowText));
   painter.drawText(rect(), Qt::AlignCenter, text());
 }
 

@@ -165,6 +165,7 @@ Tquorvi1f::~Tquorvi1f() {
   engine_.unsubscribe(*touch_);
   engine_.unsubscribe(*keyboard_);
   qApp->removeEventFilter(keyboard_);
+  qApp->removeEventFilter(clientArea);
 }
 
 CellLabel* Tquorvi1f::cellWidget(int r, int c) const { return clientArea->cell(r, c); }
@@ -191,6 +192,7 @@ void Tquorvi1f::createClientArea() {
   paint(clientArea, toQColor(clTeal));
   connect(clientArea, &BoardView::cellPressed, this, &Tquorvi1f::La01MouseDown);
   connect(clientArea, &BoardView::cellReleased, this, &Tquorvi1f::La01MouseUp);
+  qApp->installEventFilter(clientArea);
   scroller->setWidget(clientArea);
   setCentralWidget(scroller);
   move(kWindowDesign.topLeft());
@@ -282,10 +284,20 @@ void Tquorvi1f::createTouchPlay() {
   touch_ = new TouchPlay(std::move(hooks), *scroller, this);
 }
 
-// The speech first: it puts the question into the answer box's description
-// before this window moves the focus there. The keyboard frame last: it takes
-// the focus once the panels are as the moment wants them; the number pad
-// comes and goes with the question panel.
+// The one list of who hears the exercise's moments. The engine tells each
+// moment to them in the order they subscribe here, and the order matters:
+//   1. the speech (ExerciseSpeech), first: it puts the question into the
+//      answer box's description before the window moves the focus there, so
+//      a screen reader reads the question with the focus;
+//   2. this window: panels, colours, Timer1 and the focus; a box it shows
+//      (the error box) has come and gone before the rest hear the moment;
+//   3. the refusal note (RefusalNote): it only shows and hides itself, and
+//      could stand anywhere;
+//   4. the touch play (TouchPlay): the number pad shows once the question
+//      panel does, and goes with it;
+//   5. the keyboard frame (KeyboardPlay), last: it takes the focus once the
+//      panels are as the moment wants them.
+// A new listener subscribes here, in its place, and says why it stands there.
 void Tquorvi1f::listenToTheExercise() {
   announcer_ = new Announcer(this);
   speech_ = std::make_unique<ExerciseSpeech>(board_, *announcer_, *Edit1);

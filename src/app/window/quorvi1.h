@@ -25,10 +25,11 @@
 //
 // A moment travels once: the child's press goes from a cell to the engine;
 // the engine changes the board, whose listener (the board view) redraws the
-// one cell that changed, then tells the moment to its listeners in turn:
-// the speech, this window (which decides the look: panels, colours, the
-// timer, the focus) and the keyboard frame. Where the exercise stands is the
-// engine's phase, never the visibility of a panel.
+// one cell that changed, then tells the moment to its listeners in turn,
+// among them this window, which decides the look: panels, colours, the
+// timer, the focus. Who listens, in which order and why, is written once,
+// beside the subscriptions (listenToTheExercise in quorvi1.cpp). Where the
+// exercise stands is the engine's phase, never the visibility of a panel.
 
 #include <QMainWindow>
 #include <QSize>

@@ -18,9 +18,8 @@ RefusalNote::RefusalNote(QWidget* parent) : FittedLabel(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   setAlignment(Qt::AlignCenter);
-  QPalette look = palette();
+  QPalette look = withFixedText(palette(), clCream);
   look.setColor(QPalette::Window, toQColor(clCream));
-  look.setColor(QPalette::WindowText, Qt::black);
   setPalette(look);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);

@@ -30,14 +30,21 @@ class RefusalNote final : public FittedLabel, public ExerciseEvents {
 
   void choiceRefused(Refusal why, int r, int c) override;
   void cellReleased(int r, int c) override;
-  void exerciseStarted() override { hide(); }
-  void questionAsked(const Question& /*question*/) override { hide(); }
-  void wrongAnswer() override { hide(); }
-  void rightAnswer() override { hide(); }
-  void answerDiscarded() override { hide(); }
-  void answerNotANumber(const std::string& /*typed*/) override { hide(); }
+  void exerciseStarted() override { dismiss(); }
+  void questionAsked(const Question& /*question*/) override { dismiss(); }
+  void wrongAnswer() override { dismiss(); }
+  void rightAnswer() override { dismiss(); }
+  void answerDiscarded() override { dismiss(); }
+  void answerNotANumber(const std::string& /*typed*/) override { dismiss(); }
 
  private:
+  // At once, and for good: a press that ended while the moment was being
+  // told (a box opened by it) may have started the two seconds already.
+  void dismiss() {
+    linger_.stop();
+    hide();
+  }
+
   QTimer linger_{this};
 };
 
