@@ -4,7 +4,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs the package's installed-program tests (debian/tests) with autopkgtest
+# Runs the package's installed-package tests (debian/tests: installed-files
+# and program-on-x-server, each of which must pass) with autopkgtest
 # and its null runner, on this machine, against the source package and the
 # .deb files that build_package.sh left in DEB_DIR. The null runner installs
 # the package and the tests' dependencies here, so it needs root; without,
@@ -44,12 +45,14 @@ trap restore EXIT
 rm -rf "$out"
 status=0
 autopkgtest --output-dir "$out" "${dscs[0]}" "${debs[@]}" -- null >"$out.log" 2>&1 || status=$?
-grep -E '^(installed-program|[a-z-]+) +(PASS|FAIL|SKIP|FLAKY)' "$out/summary" 2>/dev/null || true
+grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$out/summary" 2>/dev/null || true
 # 0: every test passed; 2: one was skipped; 8: none ran; anything else failed.
 if ((status != 0)); then
   tail -n 40 "$out.log" >&2
   echo "FAIL: autopkgtest exit $status (log $out.log)" >&2
   exit 1
 fi
-grep -q '^installed-program *PASS' "$out/summary" || { echo "FAIL: installed-program did not pass" >&2; exit 1; }
+for test in installed-files program-on-x-server; do
+  grep -q "^$test *PASS" "$out/summary" || { echo "FAIL: $test did not pass" >&2; exit 1; }
+done
 echo "autopkgtest: $(tr '\n' ' ' <"$out/summary")"

@@ -76,6 +76,15 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [[ -n "$exec_name" && -f "$root/usr/bin/$exec_name" ]] || fail "Exec=$exec_name is not in /usr/bin"
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 [[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ]] || fail "Icon=$icon_name is not shipped"
+# And drawn at the sizes of the theme for those that take no SVG, each PNG
+# as large as its folder says (width and height big-endian in its IHDR).
+for size in 16 24 32 48 64 128; do
+  png=$root/usr/share/icons/hicolor/${size}x$size/apps/$icon_name.png
+  [[ -f "$png" ]] || { fail "Icon=$icon_name is not shipped at ${size}x$size"; continue; }
+  read -r png_width png_height < <(od -An -tu1 -j16 -N8 "$png" |
+    awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8}')
+  [[ "$png_width $png_height" == "$size $size" ]] || fail "${png#"$root"} is ${png_width}x$png_height"
+done
 
 # The installed tree as a software centre sees it: metadata, menu entry and icon together.
 desktop-file-validate "$desktop" || fail "installed menu entry does not validate"

@@ -10,8 +10,9 @@
 #   the metainfo         the newest <release>'s version and date
 #   the manual pages     .TH's "Quorvi <version>" and date
 # Also: debian/control's Homepage and debian/upstream/metadata's bug
-# tracker are the metainfo's, and each screenshot the metainfo names under
-# the homepage is in the repository, a PNG of the size it declares.
+# tracker are the metainfo's, and each screenshot the metainfo names is
+# pinned to this release's tag (v<version>) under the homepage, not to a
+# branch that moves on, and is in the repository, a PNG of the size it declares.
 # Needs nothing but bash and coreutils, so it runs in every build.
 # Usage: check_metadata.sh ROOT VERSION METAINFO
 set -euo pipefail
@@ -54,13 +55,13 @@ upstream_bugs=$(sed -n 's/^Bug-Database: //p' "$root/debian/upstream/metadata")
 [[ -n "$bugs" && "$upstream_bugs" == "$bugs" ]] ||
   fail "debian/upstream/metadata's Bug-Database '$upstream_bugs' is not the metainfo's bug tracker '$bugs'"
 
-# <image type="source" width="W" height="H">HOMEPAGE/raw/main/PATH</image>
+# <image type="source" width="W" height="H">HOMEPAGE/raw/vVERSION/PATH</image>
 shots=0
 while IFS= read -r image; do
   [[ $image =~ width=\"([0-9]+)\"\ height=\"([0-9]+)\"\>([^<]*)\< ]] || { fail "screenshot without its size: $image"; continue; }
   width=${BASH_REMATCH[1]} height=${BASH_REMATCH[2]} link=${BASH_REMATCH[3]}
-  path=${link#"$homepage/raw/main/"}
-  [[ "$path" != "$link" ]] || { fail "screenshot $link is not under $homepage/raw/main/"; continue; }
+  path=${link#"$homepage/raw/v$version/"}
+  [[ "$path" != "$link" ]] || { fail "screenshot $link is not under $homepage/raw/v$version/"; continue; }
   file=$root/$path
   [[ -f "$file" ]] || { fail "screenshot $path is not in the repository"; continue; }
   # A PNG: its signature, then the IHDR chunk with width and height (big-endian).

@@ -242,6 +242,8 @@ TEST(RandomPlaySoak, AMillionExercises) {
   const char* fixed = std::getenv("QUORVI_SEED");
   for (int level = 0; level <= 2; ++level) {
     const std::uint64_t seed = fixed != nullptr ? std::strtoull(fixed, nullptr, 10) : std::random_device{}();
+    std::printf("level %d: seed %llu (QUORVI_SEED=%llu repeats it)\n", level + 1,
+                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
     RandomPlayer player(level, seed);
     const long count = 334'000;
     const std::string broken = player.play(count);

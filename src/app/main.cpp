@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Docks and task bars find the program's icon and name by this, on
   // Wayland through the window's app id.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvi.Quorvi"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvi.quorvi"));
   quorvi::joinDesktop(app);
   quorvi::Tquorvi1f window;
   window.showMaximized();

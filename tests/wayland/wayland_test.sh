@@ -75,6 +75,6 @@ else
   ((status == 0)) || fail "the program on Weston is wrong"
 fi
 # Docks match the window to the desktop file by this.
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("io\.github\.quorvi\.Quorvi")' "$work/weston.log" ||
-  fail "the window's app id is not io.github.quorvi.Quorvi: $(grep -o 'set_app_id([^)]*)' "$work/weston.log" | sort -u)"
-echo "app id io.github.quorvi.Quorvi"
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("io\.github\.quorvi\.quorvi")' "$work/weston.log" ||
+  fail "the window's app id is not io.github.quorvi.quorvi: $(grep -o 'set_app_id([^)]*)' "$work/weston.log" | sort -u)"
+echo "app id io.github.quorvi.quorvi"
