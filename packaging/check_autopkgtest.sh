@@ -4,8 +4,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs the package's installed-package tests (debian/tests: installed-files
-# and program-on-x-server, each of which must pass) with autopkgtest
+# Runs the package's installed-package tests (debian/tests: installed-files,
+# program-on-x-server and installed-web, each of which must pass) with autopkgtest
 # and its null runner, on this machine, against the source package and the
 # .deb files that build_package.sh left in DEB_DIR. The null runner installs
 # the package and the tests' dependencies here, so it needs root; without,
@@ -22,18 +22,18 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 shopt -s nullglob
 dscs=("$deb_dir"/quorvi_*.dsc)
-debs=("$deb_dir"/quorvi_*.deb "$deb_dir"/quorvi-dbgsym_*.deb)
-((${#dscs[@]} == 1 && ${#debs[@]} == 2)) ||
-  { echo "FAIL: expected one .dsc and two .deb files in $deb_dir" >&2; exit 1; }
+debs=("$deb_dir"/quorvi_*.deb "$deb_dir"/quorvi-dbgsym_*.deb "$deb_dir"/quorvi-web_*.deb)
+((${#dscs[@]} == 1 && ${#debs[@]} == 3)) ||
+  { echo "FAIL: expected one .dsc and three .deb files in $deb_dir" >&2; exit 1; }
 
 installed_before=()
-for package in quorvi quorvi-dbgsym; do
+for package in quorvi quorvi-dbgsym quorvi-web; do
   [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)" == "install ok installed" ]] &&
     installed_before+=("$package")
 done
 restore() {
   local remove=() package
-  for package in quorvi-dbgsym quorvi; do
+  for package in quorvi-web quorvi-dbgsym quorvi; do
     [[ " ${installed_before[*]} " == *" $package "* ]] && continue
     [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)" == "install ok installed" ]] &&
       remove+=("$package")
@@ -52,7 +52,7 @@ if ((status != 0)); then
   echo "FAIL: autopkgtest exit $status (log $out.log)" >&2
   exit 1
 fi
-for test in installed-files program-on-x-server; do
+for test in installed-files program-on-x-server installed-web; do
   grep -q "^$test *PASS" "$out/summary" || { echo "FAIL: $test did not pass" >&2; exit 1; }
 done
 echo "autopkgtest: $(tr '\n' ' ' <"$out/summary")"

@@ -8,8 +8,8 @@
 # build_package.sh) is unpacked and built again in REBUILD_DIR, a directory
 # of another name and depth, later, with the other usual umask (0002 where
 # this one runs with 0022, and the other way round), another time zone and
-# locale, and without the build-time tests; each .deb (the program's and its
-# -dbgsym) must come out byte for byte as before. The date in the packages is
+# locale, and without the build-time tests; each .deb (the program's, its
+# -dbgsym and the browser edition's) must come out byte for byte as before. The date in the packages is
 # SOURCE_DATE_EPOCH, which dpkg-buildpackage takes from debian/changelog:
 # no file in them is newer.
 # Usage: check_reproducible.sh DEB_DIR REBUILD_DIR
@@ -20,8 +20,9 @@ rebuild=$2
 shopt -s nullglob
 dscs=("$deb_dir"/quorvi_*.dsc)
 firsts=("$deb_dir"/*.deb)
-((${#dscs[@]} == 1 && ${#firsts[@]} == 2)) ||
-  { echo "FAIL: expected one .dsc and two .deb files in $deb_dir" >&2; exit 1; }
+((${#dscs[@]} == 1 && ${#firsts[@]} == 3)) ||
+  { echo "FAIL: expected one .dsc and three .deb files (quorvi, its debug symbols, quorvi-web) in $deb_dir" >&2
+    exit 1; }
 
 if [[ $(umask) == 0002 ]]; then other_umask=0022; else other_umask=0002; fi
 rm -rf "$rebuild"

@@ -112,6 +112,20 @@ class TestMouse(PageCase):
                     self.assertFalse(self.page.js("return document.querySelector('.cell[data-r=\"1\"][data-c=\"%d\"]')"
                                                   ".matches(':focus')" % 3))
 
+    def test_a_press_held_when_a_box_opens_ends_there(self):
+        self.start()
+        x, y = self.page.cell_centre(1, 1)
+        self.page.mouse("mouseMoved", x, y)
+        self.page.mouse("mousePressed", x, y)
+        self.assertEqual(colour_of(self.page, 1, 1), RED)
+        self.page.press_key("F1")
+        self.page.wait_for(lambda: self.page.js("return document.getElementById('messageBox').open"), "the box")
+        self.assertEqual(colour_of(self.page, 1, 1), MONEY_GREEN)
+        self.page.wait_for(lambda: not self.page.shown("refusalNote"), "the note goes after its two seconds", 4)
+        self.page.mouse("mouseReleased", x, y)
+        self.page.press_key("Escape")
+        self.assertEqual(colour_of(self.page, 1, 1), MONEY_GREEN)
+
     def test_a_refused_press_says_why_and_the_note_goes_two_seconds_later(self):
         self.start()
         self.page.click_cell(1, 1)

@@ -30,8 +30,12 @@ export class BoardView {
     // nothing else.
     container.addEventListener('mousedown', (event) => event.preventDefault());
     container.addEventListener('contextmenu', (event) => event.preventDefault());
-    // A press whose end goes elsewhere (another window, a dialog) still ends.
+    // A press whose end goes elsewhere (another window, a hidden page) still
+    // ends.
     window.addEventListener('blur', () => this.endPress());
+    document.addEventListener('visibilitychange', () => {
+      if (document.hidden) this.endPress();
+    });
   }
 
   // True while a finger that pressed a cell is still down: what it asks is

@@ -28,7 +28,7 @@ export class KeyboardFrame {
     // belong to the cell it pressed, and must not type into the answer box.
     document.addEventListener('keydown', (event) => this.#heldKey(event), true);
     document.addEventListener('keyup', (event) => this.#heldKey(event), true);
-    window.addEventListener('blur', () => this.#releaseHeldKey());
+    window.addEventListener('blur', () => this.releaseHeldKey());
   }
 
   exerciseStarted() {
@@ -70,10 +70,11 @@ export class KeyboardFrame {
     if (event.type === 'keydown' && !event.repeat) return; // its first press, on the cell
     event.preventDefault();
     event.stopPropagation();
-    if (event.type === 'keyup') this.#releaseHeldKey();
+    if (event.type === 'keyup') this.releaseHeldKey();
   }
 
-  #releaseHeldKey() {
+  // Ends a press by key that is still held, as its release would.
+  releaseHeldKey() {
     const held = this.#held;
     if (!held) return;
     this.#held = null;

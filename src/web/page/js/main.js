@@ -31,7 +31,7 @@ const exercise = new core.Exercise((name, detail) => {
 }, undefined);
 board = new BoardView(exercise, layout, $('board'));
 
-const messageBox = new MessageBox(texts);
+const messageBox = new MessageBox(texts, () => endPresses());
 const speech = new Speech($('announcer'));
 const start = new StartPanel(exercise, texts);
 const question = new QuestionPanel(exercise, texts, messageBox);
@@ -39,6 +39,11 @@ const no = new NoPanel(texts);
 const note = new RefusalNote();
 const pad = new TouchPad(board, layout, texts);
 const keyboard = new KeyboardFrame(exercise, board, $('board'));
+// A press ends however it ends: a box that opens over it ends it too.
+function endPresses() {
+  board.endPress();
+  keyboard.releaseHeldKey();
+}
 
 // The order in which the views hear a moment: the speech first, as it must
 // know whether the answer box had the focus before the question panel moves

@@ -10,8 +10,12 @@ const $ = (id) => document.getElementById(id);
 export class MessageBox {
   #returnTo = null;
   #waiting = [];
+  #opening;
 
-  constructor(texts) {
+  // `opening` runs as a box opens: a press still held ends there, as the
+  // box takes every event after it.
+  constructor(texts, opening = () => {}) {
+    this.#opening = opening;
     $('messageTitle').textContent = texts.caption;
     $('messageOk').textContent = texts.ok;
     $('messageBox').addEventListener('close', () => this.#closed());
@@ -32,6 +36,7 @@ export class MessageBox {
       this.#waiting.push([text, kind]);
       return;
     }
+    this.#opening();
     this.#returnTo = document.activeElement;
     $('messageBox').dataset.kind = kind;
     $('messageBox').setAttribute('role', kind === 'error' ? 'alertdialog' : 'dialog');
