@@ -29,7 +29,7 @@ git ls-files -z .clang-format .clang-tidy .ci/run |
 # Everything else that can carry a comment; the rest is in .reuse/dep5 (keep
 # the two lists in step) or is a licence text.
 git ls-files |
-  grep -Ev '^(LICENSE|LICENSES/.*|\.reuse/dep5|debian/.*|fuzz/corpus/.*|fuzz/[^/]*\.dict|.*\.(svg|png|jpg|license))$' |
+  grep -Ev '^(LICENSE|LICENSES/.*|\.reuse/dep5|debian/.*|fuzz/corpus/.*|fuzz/[^/]*\.dict|.*\.(svg|png|jpg|json|webmanifest|license))$' |
   grep -Ev '^(packaging/[^/]*\.(metainfo\.xml|desktop)|\.clang-format|\.clang-tidy|\.ci/run)$' |
   tr '\n' '\0' |
   xargs -0r reuse annotate "${common[@]}" --license GPL-3.0-or-later --skip-unrecognised
