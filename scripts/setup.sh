@@ -52,7 +52,13 @@ while IFS= read -r relation; do
   fi
   [[ "$need" == run && "$relation" == *'<!nocheck>'* ]] && continue
   packages+=("$name")
-done < <(relations Build-Depends 1; [[ "$need" == run ]] && relations Depends 2)
+done < <(
+  relations Build-Depends 1
+  # The browser edition's build, which only the package build and the tests
+  # make.
+  [[ "$need" == run ]] || relations Build-Depends-Indep 1
+  [[ "$need" == run ]] && relations Depends 2
+)
 
 # The browser edition: emscripten builds it (its JavaScript tools need node's
 # acorn), and the page carries the cells' face.
