@@ -7,6 +7,14 @@
 # whose only voice writes down the words it is given into $work/spoken.txt,
 # and Orca itself with its debug log in $work/orca.log.
 
+# What Orca said and its logs, into the folder $keep names (if any); Orca's
+# log is complete only once it has ended (stop_session_processes).
+keep_logs() {
+  [[ -n "${keep:-}" ]] || return 0
+  mkdir -p "$keep"
+  cp "$work"/*.log "$work"/spoken.txt "$keep"/ 2>/dev/null
+}
+
 # Before start_x_session, whose programs must take the locale.
 italian_locale() {
   # An Italian locale of our own, so Orca's own words (role names too) are

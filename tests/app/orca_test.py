@@ -142,8 +142,23 @@ def spoken(text):
 
 
 class Player:
+    """Plays one exercise from the keyboard and checks what is heard at
+    each moment; another board (the browser edition's) comes in through
+    entries, choose and expect_row."""
+
+    # 7. The end: the result and "continua".
+    FINISHED = r"risultato è %d\b.*continua"
+
     def __init__(self, board, ears):
         self.board, self.ears = board, ears
+
+    def entries(self, r):
+        """Row r as (column, caption) pairs, up to its "="."""
+        return row(self.board, r)
+
+    def question(self, r, column, words_of_question):
+        """3. The question, in words, as the answer box takes the focus."""
+        self.choose("3 question", r, column, ANSWER_BOX + ".*" + spoken(words_of_question))
 
     def choose(self, moment, r, column, pattern):
         frame_to(self.board, self.ears, r, column)
@@ -174,7 +189,7 @@ class Player:
     def work_row_one(self):
         """Row 1's multiplications and divisions, with a refusal of each kind
         and one wrong answer; returns the row then current."""
-        entries = row(self.board, 1)
+        entries = self.entries(1)
         names = captions(entries)
         mul_div = [c for c, name in entries if name in FIRST]
         additive = [c for c, name in entries if name in OPERATORS and name not in FIRST]
@@ -186,8 +201,7 @@ class Player:
         for i, c in enumerate(mul_div):
             a, sign, b = int(names[c - 2]), names[c - 1], int(names[c])
             result = operate(a, sign, b)
-            # 3. The question, in words, as the answer box takes the focus.
-            self.choose("3 question", 1, c, ANSWER_BOX + ".*" + spoken("%d %s %d uguale" % (a, word(sign), b)))
+            self.question(1, c, "%d %s %d uguale" % (a, word(sign), b))
             if i == 0:
                 # 4. A wrong answer.
                 self.answer(result + 1)
@@ -202,7 +216,7 @@ class Player:
         """Plays the exercise on the board to its end; returns its result."""
         r = self.work_row_one()
         while True:
-            entries = row(self.board, r)
+            entries = self.entries(r)
             names = captions(entries)
             numbers = [int(name) for c, name in entries if c % 2 == 1]
             signs = [name for c, name in entries if c % 2 == 0 and name != EQUALS]
@@ -213,14 +227,12 @@ class Player:
                     question = "%d %s %d uguale" % (numbers[0], word(signs[0]), numbers[1])
                 else:
                     question = "dall'inizio %s %d uguale" % (word(signs[-1]), numbers[-1])
-                self.choose("3 question", r, 2 * k, ANSWER_BOX + ".*" + spoken(question))
+                self.question(r, 2 * k, question)
                 result = leading_value(names, k)
-                # 7. The end: the result and "continua".
                 self.answer(result)
-                self.ears.expect("7 finished", r"risultato è %d\b.*continua" % result)
+                self.ears.expect("7 finished", self.FINISHED % result)
                 return result
-            question = "%d %s %d uguale" % (numbers[0], word(signs[0]), numbers[1])
-            self.choose("3 question", r, 2, ANSWER_BOX + ".*" + spoken(question))
+            self.question(r, 2, "%d %s %d uguale" % (numbers[0], word(signs[0]), numbers[1]))
             self.answer(leading_value(names, 1))
             r += 1
             self.expect_row(r)

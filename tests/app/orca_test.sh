@@ -26,12 +26,8 @@ new_session_work
 fresh_home
 finish() {
   set +e
-  # Orca's log is complete only once it has ended.
   stop_session_processes
-  if [[ -n "$keep" ]]; then
-    mkdir -p "$keep"
-    cp "$work"/*.log "$work"/spoken.txt "$keep"/ 2>/dev/null
-  fi
+  keep_logs
   end_session
 }
 trap finish EXIT

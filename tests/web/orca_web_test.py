@@ -16,7 +16,6 @@ from the page (through Selenium) to know what to press and what must be
 heard. At the end each moment's words must be among Orca's SPEECH OUTPUT.
 """
 import os
-import re
 import subprocess
 import sys
 import time
@@ -26,16 +25,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "app"))
 sys.path.insert(0, HERE)
 from browser import CHROMEDRIVER, CHROMIUM, serve  # noqa: E402
-from expression import EQUALS, FIRST, OPERATORS, leading_value, operate, value, word  # noqa: E402
-from orca_test import Ears, check_orca_log, fail, key, spoken, type_text  # noqa: E402
+from expression import EQUALS, value, word  # noqa: E402
+import orca_test  # noqa: E402
+from orca_test import Ears, check_orca_log, fail, key, spoken  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.options import Options  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 
 TIMEOUT = 20.0
-ANSWER_BOX = "risposta"
-# How long the page shows the reason of a refused press after its release.
-REASON_SHOWN = 2.0
 
 
 def wait_for(what, probe, timeout=TIMEOUT):
@@ -145,9 +142,17 @@ def signs(entries):
     return [sign for _, sign in entries]
 
 
-class Player:
+class Player(orca_test.Player):
+    """The desktop test's walk through an exercise, on the page's board."""
+
+    FINISHED = r"[Rr]isultato è %d\b.*[Cc]ontinua"
+
     def __init__(self, board, ears, total):
-        self.board, self.ears, self.total = board, ears, total
+        super().__init__(board, ears)
+        self.total = total
+
+    def entries(self, r):
+        return self.board.row(r)
 
     def frame_to(self, r, column):
         """Moves the frame with Home and Right onto the column and waits
@@ -189,22 +194,8 @@ class Player:
         return self.ears.expect(moment, pattern)
 
     def question(self, r, column, words_of_question):
-        """The question in words as the answer box takes the focus."""
-        self.choose("3 question", r, column, ANSWER_BOX + ".*" + spoken(words_of_question))
+        super().question(r, column, words_of_question)
         wait_for("the focus in the answer box", lambda: self.board.focus() == "Edit1")
-
-    def refused(self, moment, r, column, pattern):
-        """A refused choice: its reason is heard, and only once."""
-        self.choose(moment, r, column, pattern)
-        time.sleep(REASON_SHOWN + 0.5)
-        times = len(re.findall(pattern, self.ears.since_mark()))
-        if times != 1:
-            fail("%s: the reason was heard %d times: %r" % (moment, times, self.ears.since_mark()))
-
-    def answer(self, typed):
-        self.ears.listen()
-        type_text(str(typed))
-        key("Return")
 
     def expect_row(self, r):
         new = wait_for("row %d on the board" % r, lambda: self.board.complete_row(r))
@@ -214,60 +205,27 @@ class Player:
         self.ears.expect("6 new row", r"[Rr]iga %d,\s+%s" % (r, spoken(words(new))))
         return new
 
-    def work_row_one(self):
-        """Row 1's multiplications and divisions, with a refusal of each kind
-        and one wrong answer; returns the row then current."""
-        entries = self.board.row(1)
-        names = signs(entries)
-        mul_div = [c for c, sign in entries if sign in FIRST]
-        additive = [c for c, sign in entries if sign in OPERATORS and sign not in FIRST]
-        self.refused("5 refused number", 1, 1, r"[Ss]cegli un'operazione")
-        if mul_div and additive:
-            self.refused("5 refused + or -", 1, additive[0], r"[Pp]rima le moltiplicazioni e le divisioni")
-        for i, c in enumerate(mul_div):
-            a, sign, b = int(names[c - 2]), names[c - 1], int(names[c])
-            result = operate(a, sign, b)
-            self.question(1, c, "%d %s %d uguale" % (a, word(sign), b))
-            if i == 0:
-                self.answer(result + 1)
-                self.ears.expect("4 wrong answer", r"NO.*[Rr]iprova")
-            self.answer(result)
-        if not mul_div:
-            return 1
-        self.expect_row(2)
-        return 2
 
-    def play(self):
-        """Plays the exercise on the board to its end; returns its result."""
-        r = self.work_row_one()
-        while True:
-            entries = self.board.row(r)
-            names = signs(entries)
-            numbers = [int(sign) for c, sign in entries if c % 2 == 1]
-            ops = [sign for c, sign in entries if c % 2 == 0 and sign != EQUALS]
-            if len(ops) == 1 or r >= 3:
-                # The row's last operator: its running value ends the exercise.
-                k = len(ops)
-                if k == 1:
-                    question = "%d %s %d uguale" % (numbers[0], word(ops[0]), numbers[1])
-                else:
-                    question = "dall'inizio %s %d uguale" % (word(ops[-1]), numbers[-1])
-                self.question(r, 2 * k, question)
-                result = leading_value(names, k)
-                self.answer(result)
-                self.ears.expect("7 finished", r"[Rr]isultato è %d\b.*[Cc]ontinua" % result)
-                return result
-            self.question(r, 2, "%d %s %d uguale" % (numbers[0], word(ops[0]), numbers[1]))
-            self.answer(leading_value(names, 1))
-            r += 1
-            self.expect_row(r)
+START = r"2.*pulsante radio.*[Ss]cegli il grado di difficoltà"
+
+
+def hear_the_start(driver, ears):
+    """The level item with its instructions. Orca first reads the page it
+    loaded, and a new profile's first window may leave the keyboard in the
+    browser's own address bar: a click on the page's empty teal hands the
+    keyboard to the page, and the level item, focused as the page focuses it
+    at start, must be heard."""
+    wait_until_quiet(ears, "the page loaded")
+    ears.listen()
+    subprocess.run(["xdotool", "mousemove", "1340", "740", "click", "1"], check=True)
+    driver.execute_script("document.querySelector('#livello input:checked').focus()")
+    ears.expect("1 start", START)
 
 
 def play(driver, ears):
     board = Board(driver)
     # The start: the level "2" with how to play from the keyboard.
-    ears.expect("1 start", r"2.*pulsante radio.*[Ss]cegli il grado di difficoltà", timeout=30)
-    wait_until_quiet(ears, "the page loaded")
+    hear_the_start(driver, ears)
     where = board.focus()
     print("after reading the page, the focus is on %r" % where)
     ears.listen()
@@ -278,10 +236,9 @@ def play(driver, ears):
         fail("row 1 of level 2 holds %d cells, not 24" % len(first))
     ears.expect("1 exercise started", r"Nuovo esercizio\.\s+Riga 1,\s+" + spoken(words(first)))
     # Where Orca reads the page as a document (browse mode) the arrows move
-    # its own caret and never reach the page's frame: the board's cells must
-    # put it in focus mode, and it says so.
-    ears.expect("1 focus mode on the board (in browse mode Orca keeps the arrows for itself)",
-                r"[Mm]odalità focus", keep=False)
+    # its own caret and never reach the page's frame: on the board it must be
+    # in focus mode (it says so when it switches; it may be in it already,
+    # from the level items), which Right below proves.
     wait_for("the frame on cell 1", lambda: board.focused_column(1) == 1)
 
     # Cells: an operator as its word, and the place.

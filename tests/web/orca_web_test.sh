@@ -35,12 +35,8 @@ finish() {
     sleep 0.5
     kill -KILL -- "-$driver_pid" 2>/dev/null
   fi
-  # Orca's log is complete only once it has ended.
   stop_session_processes
-  if [[ -n "$keep" ]]; then
-    mkdir -p "$keep"
-    cp "$work"/*.log "$work"/spoken.txt "$keep"/ 2>/dev/null
-  fi
+  keep_logs
   end_session
 }
 trap finish EXIT
