@@ -210,13 +210,14 @@ START = r"2.*pulsante radio.*[Ss]cegli il grado di difficoltà"
 
 
 def hear_the_start(driver, ears):
-    """The level item with its instructions. Orca first reads the page it
-    loaded, and a new profile's first window may leave the keyboard in the
-    browser's own address bar: a click on the page's empty teal hands the
-    keyboard to the page, and the level item, focused as the page focuses it
-    at start, must be heard."""
+    """The level item with its instructions, heard from the start on. Orca
+    first reads the page it loaded, and a new profile's first window may
+    leave the keyboard in the browser's own address bar: a click on the
+    page's empty teal hands the keyboard to the page, and the level item is
+    focused again as the page focuses it at start. Orca may have said it
+    while it read the page, and then says nothing of a focus that comes back
+    to it: what was heard since the start counts."""
     wait_until_quiet(ears, "the page loaded")
-    ears.listen()
     subprocess.run(["xdotool", "mousemove", "1340", "740", "click", "1"], check=True)
     driver.execute_script("document.querySelector('#livello input:checked').focus()")
     ears.expect("1 start", START)
