@@ -25,7 +25,15 @@ cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$root/bui
 (cd "$root/build-test/npm" && npm ci --no-audit --no-fund --loglevel=error)
 ctest --test-dir "$root/build-test" --output-on-failure --no-tests=error -j "$(nproc 2>/dev/null || echo 2)"
 
-# A second tree runs the core suite under AddressSanitizer and
+# A build for a system without the X11 libraries leaves out the program's
+# X11 code: its window's tests run offscreen and under Weston, and it must not
+# need libxcb.
+"$root/scripts/build.sh" "$root/build-nox11" -DQUORVI_WERROR=$werror -DBUILD_TESTING=ON -DQUORVI_X11=OFF \
+  -DQUORVI_BUILD_WEB=OFF -DQUORVI_TEST_WAYLAND=ON -DQUORVI_TEST_X11=OFF -DQUORVI_TEST_A11Y=OFF \
+  -DQUORVI_TEST_PACKAGING=OFF -DQUORVI_TEST_FORMAT=OFF -DQUORVI_TEST_TIDY=OFF -DQUORVI_TEST_WEB=OFF
+ctest --test-dir "$root/build-nox11" --output-on-failure --no-tests=error -j "$(nproc 2>/dev/null || echo 2)"
+
+# Another tree runs the core suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, so any memory or undefined-behaviour error fails
 # the run. With clang (setup.sh installs it) the core is also checked for
 # 8-bit counters that silently wrap, and the fuzz targets are built and replay

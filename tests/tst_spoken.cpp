@@ -43,6 +43,26 @@ TEST_F(Spoken, ANewRowIsAnnouncedWithItsNumberAndWholeExpression) {
             "Riga 2, 17 più 12 meno 4 più 6 meno 6 più 8 più 9 meno 12 più 7 uguale");
 }
 
+// One cell of row 1, as a voice reads it and as braille shows it.
+struct CellForms {
+  int c;
+  const char* words;
+  const char* sign;
+};
+
+TEST_F(Spoken, EachCellHasItsWordAndItsSign) {
+  for (const CellForms& cell : {CellForms{1, "17", "17"},
+                                {2, "più", "+"},
+                                {4, "per", "\u00d7"},
+                                {6, "meno", "\u2212"},
+                                {8, "diviso", "\u00f7"},
+                                {24, "uguale", "="}}) {
+    SCOPED_TRACE(cell.c);
+    EXPECT_EQ(cellInWords(h.board.cell(1, cell.c)), cell.words);
+    EXPECT_EQ(cellSign(h.board.cell(1, cell.c)), cell.sign);
+  }
+}
+
 TEST(SpokenBoard, AnEmptyRowSaysNothing) {
   const Board board;
   EXPECT_EQ(rowInWords(board, 1), "");

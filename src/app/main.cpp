@@ -6,8 +6,8 @@
 #include <iostream>
 #include <span>
 
-#include "command_line.h"
-#include "window/desktop_integration.h"
+#include "program/command_line.h"
+#include "program/desktop_integration.h"
 #include "window/quorvi1.h"
 
 int main(int argc, char* argv[]) {

@@ -108,15 +108,18 @@ class Board {
   using Listener = std::function<void(int r, int c)>;
   void setListener(Listener listener) { listener_ = std::move(listener); }
 
- private:
+  // Where cell (r, c) stands in a flat array of kCellCount cells, row by row;
+  // a view keeping one item a cell indexes it the same way.
   // Inline: every cell operation goes through it, and the generator and the
   // benchmarks call them millions of times. A (r, c) outside the board may
-  // still land inside cells_, in another row, so the check is on (r, c).
+  // still land inside the array, in another row, so the check is on (r, c).
   static int index(int r, int c) {
     QUORVI_CHECK(contains(r, c), "cell outside the board");
     return board_layout::kRowStart[r] + c - 1;
   }
   static_assert(board_layout::kRowStart[kRows + 1] == kCellCount);
+
+ private:
   void changed(int r, int c) {
     if (listener_) listener_(r, c);
   }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "board/operator_kind.h"
 
@@ -20,8 +21,10 @@ namespace quorvi {
 template <typename T, std::size_t Top>
 using Indexed = std::array<T, Top + 1>;
 
-// Five level parameters, in the order applyLevel copies them.
+// A level of the choice: the item's caption, then five parameters, in the
+// order applyLevel copies them.
 struct LevelPreset {
+  std::string_view caption;
   std::uint8_t addRange;
   std::uint8_t mulRange;
   std::uint8_t firstBase;
@@ -29,12 +32,14 @@ struct LevelPreset {
   std::uint8_t subBase;
 };
 
-// Items "1", "2", "3" of the level choice, by item index.
+// The level choice's items, by item index: every view lists these, in this
+// order, and starts with kStartLevel chosen.
 inline constexpr std::array<LevelPreset, 3> kLevelPresets{{
-    {20, 5, 15, 5, 2},
-    {30, 7, 30, 10, 2},
-    {50, 10, 40, 20, 2},
+    {"1", 20, 5, 15, 5, 2},
+    {"2", 30, 7, 30, 10, 2},
+    {"3", 50, 10, 40, 20, 2},
 }};
+inline constexpr std::size_t kStartLevel = 1;  // the item "2"
 
 // The one record of the exercise being worked. Operands are laid out without
 // gaps on the board: operand i in column 2i-1, operator i in column 2i, "="

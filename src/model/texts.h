@@ -48,7 +48,6 @@ inline constexpr std::string_view kContinua = "continua";
 inline constexpr std::string_view kStartHint = "Dopo aver scelto il grado di difficoltà...";
 inline constexpr std::string_view kClickHint = "Clicca col mouse sull'operazione da eseguire";
 inline constexpr std::string_view kLevelTitle = "Grado di difficoltà";
-inline constexpr std::array<std::string_view, 3> kLevels{"1", "2", "3"};
 inline constexpr std::string_view kMenuItem = "Informazioni";
 // The information message, one line each.
 inline constexpr std::array<std::string_view, 6> kInformation{

@@ -8,13 +8,16 @@
 
 namespace quorvi {
 
-std::string cellInWords(const BoardCell& cell) {
+namespace {
+
+// The cell's caption, or for an operator or "=" the form `as` of its text.
+std::string cellAs(const BoardCell& cell, std::string_view texts::OperatorText::*as) {
   switch (cell.kind) {
     case CellKind::Operator:
     case CellKind::Equals:
       if (const texts::OperatorText* op =
               texts::operatorText(cell.kind == CellKind::Equals ? kNoOperator : cell.op))
-        return std::string(op->word);
+        return std::string(op->*as);
       break;
     case CellKind::Number:
     case CellKind::Result:
@@ -22,6 +25,12 @@ std::string cellInWords(const BoardCell& cell) {
   }
   return cell.caption;
 }
+
+}  // namespace
+
+std::string cellInWords(const BoardCell& cell) { return cellAs(cell, &texts::OperatorText::word); }
+
+std::string cellSign(const BoardCell& cell) { return cellAs(cell, &texts::OperatorText::sign); }
 
 std::string rowInWords(const Board& board, int r) {
   std::string words;

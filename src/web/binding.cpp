@@ -270,7 +270,7 @@ class Exercise {
   // The start panel's OK: level 0, 1 or 2 (the items "1", "2", "3"); any
   // other number is no level, and nothing starts.
   void startExercise(int level) {
-    if (level < 0 || level >= static_cast<int>(texts::kLevels.size())) return;
+    if (level < 0 || level >= static_cast<int>(kLevelPresets.size())) return;
     if (engine_.phase() != Phase::ChoosingLevel) return;
     engine_.startExercise(level, random());
   }
@@ -339,8 +339,9 @@ val textsValue() {
   out.set("keyboardInstructions", text(texts::kKeyboardInstructions));
   out.set("wrongAnswer", text(texts::kWrongAnswer));
   val levels = val::array();
-  for (std::string_view level : texts::kLevels) levels.call<void>("push", text(level));
+  for (const LevelPreset& level : kLevelPresets) levels.call<void>("push", text(level.caption));
   out.set("levels", levels);
+  out.set("startLevel", static_cast<int>(kStartLevel));
   val information = val::array();
   for (std::string_view line : texts::kInformation) information.call<void>("push", text(line));
   out.set("information", information);

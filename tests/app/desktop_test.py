@@ -86,8 +86,9 @@ def play(program, work):
     xdotool("key", "Return")
     wait_for("the information message closed", lambda: not showing(information), program)
 
-    board = wait_for("the cells", lambda: (lambda b: b if len(b) == 165 else None)(cells(app)), program)
     xdotool("key", "Return")  # the level shown selected, "2"
+    # The cells come with the first exercise.
+    board = wait_for("the cells", lambda: (lambda b: b if len(b) == 165 else None)(cells(app)), program)
     wait_for("the frame on the first cell", lambda: focused_place(app) == "riga 1, colonna 1", program)
     captions = [board[(1, c)].name for c in range(1, 25)]
     column, result = first_step(captions)

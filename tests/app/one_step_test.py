@@ -164,8 +164,8 @@ def play(program, keyboard, work, width, height):
     app = wait_for_application(program)
     check_maximized(work, width, height, program)
 
-    board = wait_for_board(app, program)
     keyboard.press("Return")  # the level shown selected, "2"
+    board = wait_for_board(app, program)  # the cells come with the first exercise
     captions = wait_for("row 1 on screen", lambda: (lambda r: r if len(r) >= 24 else None)(row(board, 1)), program)
     print("row 1: " + " ".join(captions))
     wait_for("the frame on the first cell", lambda: focused_place(app) == "riga 1, colonna 1", program)

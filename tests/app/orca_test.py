@@ -254,9 +254,9 @@ def play(quorvi, ears):
     # 1. The start: the level choice with how to play from the keyboard.
     ears.expect("1 start", r"Grado di difficoltà.*2.*pulsante radio.*[Ss]cegli il grado di difficoltà.*frecce", timeout=40)
     app = wait_for_application(interval=0.05)
-    board = wait_for_board(app, interval=0.05)
     ears.listen()
     key("Return")
+    board = wait_for_board(app, interval=0.05)  # the cells come with the first exercise
     first = wait_for("row 1 on the board", lambda: (lambda e: e if len(e) == 24 else None)(row(board, 1)))
     ears.expect("7 exercise started", r"[Rr]iga 1,?\s+" + spoken(words(first)))
 

@@ -92,7 +92,6 @@ def main():
 def read(program):
     app = wait_for_application()
     print("found application %r" % app.name)
-    board = wait_for_board(app)
     answer = answer_box(app)
     if answer is None or answer.getRole() != pyatspi.ROLE_TEXT:
         fail('no text box named "%s"' % ANSWER_BOX)
@@ -103,6 +102,8 @@ def read(program):
             fail("no shown label %r" % label)
 
     press_button(app, "OK")
+    # The cells come with the first exercise.
+    board = wait_for_board(app)
     entries = wait_for("row 1 on screen", lambda: (lambda e: e if len(e) >= 24 else None)(row(board, 1)))
     captions = check_row_one(entries)
     print("row 1: " + " ".join(captions))

@@ -159,8 +159,9 @@ def play(program, work, kind):
         readings.read(shot, "level item %d" % level, (x + h, y, w - h, h), BLACK)
     readings.read(shot, "menu bar: Informazioni", menu_box)
 
-    board = wait_for("the cells", lambda: (lambda b: b if len(b) == 165 else None)(cells(app)), program)
     xdotool("key", "Return")  # the level shown selected, "2"
+    # The cells come with the first exercise.
+    board = wait_for("the cells", lambda: (lambda b: b if len(b) == 165 else None)(cells(app)), program)
     row_one = lambda: [board[(1, c)].name for c in range(1, 26) if showing(board[(1, c)])]  # noqa: E731
     captions = wait_for("row 1 on screen", lambda: (lambda r: r if len(r) >= 24 else None)(row_one()), program)
     print("row 1: " + " ".join(captions))

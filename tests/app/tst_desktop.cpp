@@ -8,7 +8,7 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "window/desktop_integration.h"
+#include "program/desktop_integration.h"
 #include "window_fixture.h"
 
 namespace quorvi::testing {

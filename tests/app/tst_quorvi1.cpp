@@ -122,7 +122,8 @@ class TestQuorvi1 : public QObject {
     QVERIFY(gui.control("Panel1")->isVisible());
     for (const char* hidden : {"calc", "Panel2", "continua"})
       QVERIFY2(gui.control(hidden)->isHidden(), hidden);
-    QCOMPARE(w.findChildren<CellLabel*>().size(), Board::kCellCount);
+    // The first frame shows no cell, so none is made for it.
+    QCOMPARE(w.findChildren<CellLabel*>().size(), 0);
     for (int r = 1; r <= Board::kRows; ++r) {
       for (int c = 1; c <= Board::cellsInRow(r); ++c) {
         CellLabel* cell = gui.cell(r, c);
@@ -133,6 +134,7 @@ class TestQuorvi1 : public QObject {
       }
     }
     QCOMPARE(gui.cell(1, 25)->objectName(), QStringLiteral("la25"));
+    QCOMPARE(w.findChildren<CellLabel*>().size(), Board::kCellCount);
 
     QCOMPARE(gui.background(gui.control("clientArea")), toQColor(clTeal));
     QCOMPARE(gui.background(gui.control("calc")), toQColor(clTeal));
@@ -175,6 +177,24 @@ class TestQuorvi1 : public QObject {
     QCOMPARE(gui.tabOrder(), kTabOrder);
   }
 
+  // At start nothing is made of the board; the level's OK makes every cell,
+  // drawn below the panels and walked first, in board order, as if the cells
+  // had been there from the start.
+  void choosingALevelMakesTheCellsBelowThePanels() {
+    Tquorvi1f& w = gui.open(kSevenTimesOne);
+    QCOMPARE(w.findChildren<CellLabel*>().size(), 0);
+    gui.pressEnter();
+    QList<QWidget*> onBoard;
+    for (QObject* child : gui.control("clientArea")->children()) {
+      if (auto* widget = qobject_cast<QWidget*>(child)) onBoard.append(widget);
+    }
+    QCOMPARE(w.findChildren<CellLabel*>().size(), Board::kCellCount);
+    QCOMPARE(onBoard.indexOf(gui.cell(1, 1)), 0);
+    QCOMPARE(onBoard.indexOf(gui.cell(Board::kRows, Board::cellsInRow(Board::kRows))), Board::kCellCount - 1);
+    QCOMPARE(onBoard.indexOf(gui.control("calc")), Board::kCellCount);
+    QVERIFY(gui.cell(1, 1)->isVisible());
+    QCOMPARE(gui.cell(1, 1)->text(), QStringLiteral("7"));
+  }
   void enterAtStartStartsLevelTwoUnlessShiftCtrlOrAltIsHeld() {
     Tquorvi1f& w = gui.open(allPlus(0));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);

@@ -26,8 +26,8 @@
 
 #include "contrast.h"
 #include "finger.h"
+#include "layout/scaling.h"
 #include "touch/number_pad.h"
-#include "window/scaling.h"
 #include "window_fixture.h"
 
 namespace quorvi::testing {

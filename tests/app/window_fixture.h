@@ -104,8 +104,19 @@ class WindowFixture {
   template <typename T = QWidget>
   T* control(const char* name) {
     T* found = window_->findChild<T*>(QString::fromLatin1(name));
+    if (!found) found = qobject_cast<T*>(cellNamed(name));
     if (!found) qFatal("no control %s", name);
     return found;
+  }
+  // The window makes its cells with the first exercise: a cell asked for by
+  // name before then is made, as the board view makes it when asked.
+  CellLabel* cellNamed(const char* name) {
+    for (int r = 1; r <= Board::kRows; ++r) {
+      for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+        if (Board::cellName(r, c) == name) return cell(r, c);
+      }
+    }
+    return nullptr;
   }
   CellLabel* cell(int r, int c) { return window_->cellWidget(r, c); }
   QLineEdit* edit1() { return control<QLineEdit>("Edit1"); }

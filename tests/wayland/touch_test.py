@@ -155,10 +155,15 @@ class Game:
         self.app = wait_for_application(program)
         self.frame = wait_for("the main window", lambda: next(
             (w for w in self.app if w is not None and w.getRole() == pyatspi.ROLE_FRAME and showing(w)), None), program)
-        self.board = wait_for("the cells", lambda: (lambda b: b if len(b) == CELLS else None)(cells(self.app)), program)
+        self.board = None  # the cells come with the first exercise: wait_for_cells()
         self.answer_box = answer_box(self.app)
         self.no_panel = pyatspi.findDescendant(self.app, lambda n: n.name == "NO!")
         self.pad_corner = None
+
+    def wait_for_cells(self):
+        self.board = wait_for("the cells", lambda: (lambda b: b if len(b) == CELLS else None)(cells(self.app)),
+                              self.program)
+        return self.board
 
     def tap(self, node):
         self.touch.tap(place(self.touch, node))
@@ -242,8 +247,6 @@ def work_step(game, r, c, question, result, step):
 
 def play(program, touch, work, width, height):
     game = Game(program, touch, work)
-    board = game.board
-
     menu = find(game.app, "the menu item", lambda n: n.name == "Informazioni" and n.getRole() == pyatspi.ROLE_MENU_ITEM)
     game.tap(menu)
     game.close_box("the information message")
@@ -254,6 +257,7 @@ def play(program, touch, work, width, height):
     wait_for('level "1" chosen', lambda: level.getState().contains(pyatspi.STATE_CHECKED), program)
     start = find(game.app, "the start panel's OK", lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK")
     game.tap(start)
+    board = game.wait_for_cells()
     captions = wait_for("row 1 on screen", lambda: (lambda r: r if len(r) >= 24 else None)(row(board, 1)), program)
     print("row 1: " + " ".join(captions))
 

@@ -14,10 +14,13 @@
 #include "board_view/cell_label.h"
 #include "controls/qt_text.h"
 #include "model/texts.h"
-#include "window/refusal_note.h"
+#include "steps/spoken.h"
 
 namespace quorvi {
 namespace {
+
+// The dynamic property that marks a control keepUnheard() keeps out.
+constexpr char kUnheard[] = "quorviUnheard";
 
 // One row of cells, as a container named after its row ("Riga 2"), so that
 // a focus that moves into another row says which one. Nothing on screen
@@ -32,14 +35,15 @@ class RowInterface final : public QAccessibleInterface {
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(area_.data());
   }
-  int childCount() const override { return Board::cellsInRow(r_); }
+  // None until the view has made its cells, at the first exercise.
+  int childCount() const override { return cell(1) ? Board::cellsInRow(r_) : 0; }
   QAccessibleInterface* child(int index) const override {
     CellLabel* found = cell(index + 1);
     return found ? QAccessible::queryAccessibleInterface(found) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const auto* found = child ? qobject_cast<const CellLabel*>(child->object()) : nullptr;
-    return found && found->row() == r_ && area_ && found == area_->cell(r_, found->column())
+    return found && found->row() == r_ && area_ && found == area_->madeCell(r_, found->column())
                ? found->column() - 1
                : -1;
   }
@@ -77,7 +81,7 @@ class RowInterface final : public QAccessibleInterface {
   }
 
  private:
-  CellLabel* cell(int c) const { return area_ ? area_->cell(r_, c) : nullptr; }
+  CellLabel* cell(int c) const { return area_ ? area_->madeCell(r_, c) : nullptr; }
 
   QPointer<BoardView> area_;
   int r_;
@@ -122,7 +126,7 @@ class BoardArea final : public QAccessibleWidget {
     QList<QWidget*> rest;
     for (QObject* o : widget()->children()) {
       auto* w = qobject_cast<QWidget*>(o);
-      if (w && !w->isWindow() && !qobject_cast<CellLabel*>(w) && !qobject_cast<RefusalNote*>(w))
+      if (w && !w->isWindow() && !qobject_cast<CellLabel*>(w) && !w->property(kUnheard).toBool())
         rest.append(w);
     }
     return rest;
@@ -140,7 +144,7 @@ class CellInterface final : public QAccessibleWidget {
   explicit CellInterface(CellLabel* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return cellSign(*static_cast<const CellLabel*>(widget()));
+    if (t == QAccessible::Name) return qtText(cellSign(static_cast<const CellLabel*>(widget())->shown()));
     return QAccessibleWidget::text(t);
   }
 
@@ -196,19 +200,6 @@ void installAccessibility() {
   Q_UNUSED(installed);
 }
 
-QString cellSign(const CellLabel& cell) {
-  switch (cell.kind()) {
-    case CellKind::Operator:
-    case CellKind::Equals:
-      if (const texts::OperatorText* op =
-              texts::operatorText(cell.kind() == CellKind::Equals ? kNoOperator : cell.op()))
-        return qtText(op->sign);
-      break;
-    case CellKind::Number:
-    case CellKind::Result:
-      break;
-  }
-  return cell.text();
-}
+void keepUnheard(QWidget* control) { control->setProperty(kUnheard, true); }
 
 }  // namespace quorvi

@@ -6,9 +6,9 @@
 
 #include <QString>
 
-namespace quorvi {
+class QWidget;
 
-class CellLabel;
+namespace quorvi {
 
 // What a screen reader learns of the window beyond what its widgets tell by
 // themselves. Nothing here is drawn: it lives in the accessibility layer.
@@ -29,7 +29,8 @@ class CellLabel;
 // (Qt caches an interface on first use); later calls do nothing.
 void installAccessibility();
 
-// A cell's accessible name: its number, or the sign of what it holds.
-QString cellSign(const CellLabel& cell);
+// A control over the board whose words a screen reader already hears from an
+// announcement: kept out of the tree, so it is not read twice.
+void keepUnheard(QWidget* control);
 
 }  // namespace quorvi

@@ -8,34 +8,54 @@
 #include <QWindow>
 #include <utility>
 
-#include "board/check.h"
 #include "board_view/cell_label.h"
+#include "layout/scaling.h"
 
 namespace quorvi {
-namespace {
 
-int slot(int r, int c) {
-  QUORVI_CHECK(Board::contains(r, c), "cell outside the board view");
-  return board_layout::kRowStart[r] + c - 1;
+BoardView::BoardView(Board& board, const QFont& font, QWidget* parent)
+    : QWidget(parent), board_(board), font_(font) {
+  setObjectName(QStringLiteral("clientArea"));
+  board.setListener([this](int r, int c) {
+    if (made_) {
+      cell(r, c)->showCell(board_.cell(r, c));
+    } else {
+      makeCells();  // as the board stands now, this cell too
+    }
+  });
 }
 
-}  // namespace
+CellLabel* BoardView::cell(int r, int c) {
+  if (!made_) makeCells();
+  return madeCell(r, c);
+}
 
-BoardView::BoardView(Board& board, const QFont& font, QWidget* parent) : QWidget(parent), board_(board) {
-  setObjectName(QStringLiteral("clientArea"));
+CellLabel* BoardView::madeCell(int r, int c) const {
+  return cells_[static_cast<std::size_t>(Board::index(r, c))];
+}
+
+void BoardView::setScale(int m, int d) {
+  m_ = m;
+  d_ = d;
+}
+
+// Lowered one by one from the last, so they come first among the view's
+// children, in board order: below every panel, and first for whoever walks
+// the children.
+void BoardView::makeCells() {
+  made_ = true;
   for (int r = 1; r <= Board::kRows; ++r) {
     for (int c = 1; c <= Board::cellsInRow(r); ++c) {
-      auto* cell = new CellLabel(r, c, font, this);
-      cell->showCell(board.cell(r, c));
+      auto* cell = new CellLabel(r, c, font_, this);
+      scaleControl(cell, m_, d_);
+      cell->showCell(board_.cell(r, c));
       connect(cell, &CellLabel::mouseDown, this, [this, cell] { pressed(cell); });
       connect(cell, &CellLabel::mouseUp, this, [this, cell] { released(cell); });
-      cells_[static_cast<std::size_t>(slot(r, c))] = cell;
+      cells_[static_cast<std::size_t>(Board::index(r, c))] = cell;
     }
   }
-  board.setListener([this](int r, int c) { cell(r, c)->showCell(board_.cell(r, c)); });
+  for (auto made = cells_.rbegin(); made != cells_.rend(); ++made) (*made)->lower();
 }
-
-CellLabel* BoardView::cell(int r, int c) const { return cells_[static_cast<std::size_t>(slot(r, c))]; }
 
 void BoardView::pressed(CellLabel* cell) {
   held_ = cell;

@@ -17,7 +17,10 @@ class CellLabel;
 // The board on screen. It makes one CellLabel for every cell of the Board,
 // redraws a cell whenever the board says it changed, and answers which widget
 // is cell (r, c). It is the window's client area: the window lays its panels
-// and buttons over it, made after the cells so they are drawn above them.
+// and buttons over it, and the cells stay below them.
+//
+// Until a level is chosen the board shows nothing, so the cells are made
+// when they are first needed: at the board's first change, or when asked for.
 //
 // A press or release of a cell comes out as cellPressed or cellReleased
 // with the cell's (r, c); the view decides nothing about it.
@@ -40,8 +43,14 @@ class BoardView final : public QWidget {
   // setListener({})) before the board goes.
   BoardView(Board& board, const QFont& font, QWidget* parent = nullptr);
 
-  // (r, c) must lie on the board.
-  CellLabel* cell(int r, int c) const;
+  // (r, c) must lie on the board. Makes the cells if they are not there yet.
+  CellLabel* cell(int r, int c);
+  // nullptr while the cells are not made: for whoever only looks at them.
+  CellLabel* madeCell(int r, int c) const;
+
+  // The start-up scaling by m / d, given to the cells made after it; the
+  // controls already made are scaled with the rest of the window.
+  void setScale(int m, int d);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,12 +59,17 @@ class BoardView final : public QWidget {
   void cellReleased(int r, int c);
 
  private:
+  void makeCells();
   void pressed(CellLabel* cell);
   void released(CellLabel* cell);
   bool endsThePress(const QObject* watched, const QEvent& event) const;
   void endHeldPress();
 
   const Board& board_;
+  QFont font_;
+  int m_ = 1;
+  int d_ = 1;
+  bool made_ = false;
   std::array<CellLabel*, Board::kCellCount> cells_{};
   CellLabel* held_ = nullptr;  // the cell whose press has not ended yet
 };

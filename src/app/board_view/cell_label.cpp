@@ -57,8 +57,7 @@ CellLabel::CellLabel(int r, int c, const QFont& font, QWidget* parent) : FittedL
 }
 
 void CellLabel::showCell(const BoardCell& cell) {
-  kind_ = cell.kind;
-  op_ = cell.op;
+  shown_ = cell;
   setText(QString::fromStdString(cell.caption));
   setPalette(cellPalette(cell.colour, this));
   setEnabled(cell.enabled);

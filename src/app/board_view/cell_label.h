@@ -34,8 +34,8 @@ class CellLabel final : public FittedLabel {
 
   int row() const { return r_; }
   int column() const { return c_; }
-  CellKind kind() const { return kind_; }
-  OperatorKind op() const { return op_; }
+  // The cell as the board last told it.
+  const BoardCell& shown() const { return shown_; }
 
   // Caption, colour, visible and enabled state as the board holds them.
   void showCell(const BoardCell& cell);
@@ -52,8 +52,7 @@ class CellLabel final : public FittedLabel {
  private:
   int r_;
   int c_;
-  CellKind kind_ = CellKind::Number;
-  OperatorKind op_ = kNoOperator;
+  BoardCell shown_;
 };
 
 }  // namespace quorvi

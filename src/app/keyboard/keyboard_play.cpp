@@ -34,7 +34,7 @@ bool plain(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(StepEngine& engine, const Board& board, const BoardView& view, QWidget* window)
+KeyboardPlay::KeyboardPlay(StepEngine& engine, const Board& board, BoardView& view, QWidget* window)
     : QObject(window), engine_(engine), board_(board), view_(view), window_(window) {}
 
 void KeyboardPlay::exerciseStarted() {

@@ -41,7 +41,7 @@ class CellLabel;
 // row, as near as it can to where it was.
 class KeyboardPlay final : public QObject, public ExerciseEvents {
  public:
-  KeyboardPlay(StepEngine& engine, const Board& board, const BoardView& view, QWidget* window);
+  KeyboardPlay(StepEngine& engine, const Board& board, BoardView& view, QWidget* window);
 
   void exerciseStarted() override;
   void choiceAwaited() override;
@@ -64,7 +64,7 @@ class KeyboardPlay final : public QObject, public ExerciseEvents {
 
   StepEngine& engine_;
   const Board& board_;
-  const BoardView& view_;
+  BoardView& view_;
   QWidget* window_;
   KeyboardCursor cursor_;
   std::optional<HeldKey> held_;

@@ -14,8 +14,9 @@
 #include "board/layout.h"
 #include "controls/qt_colour.h"
 #include "controls/qt_text.h"
+#include "layout/look.h"
+#include "layout/scaling.h"
 #include "model/texts.h"
-#include "window/scaling.h"
 
 namespace quorvi {
 namespace {
@@ -49,12 +50,7 @@ NumberPad::NumberPad(QLineEdit& answerBox, QAbstractButton& ok, const QFont& fon
     : QFrame(parent), answerBox_(answerBox) {
   setObjectName(QStringLiteral("numberPad"));
   setAccessibleName(qtText(texts::kNumberPadName));
-  setFrameStyle(QFrame::Panel | QFrame::Raised);
-  setLineWidth(1);
-  QPalette look = palette();
-  look.setColor(QPalette::Window, toQColor(clTeal));
-  setPalette(look);
-  setAutoFillBackground(true);
+  makeRaised(this, toQColor(clTeal));
   setGeometry(scaledRect(kDesign, m, d));
   setFont(font);
 

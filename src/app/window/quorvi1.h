@@ -10,26 +10,36 @@
 //           draws its numbers from an injected RandomSource, and texts.h,
 //           every word the program shows or speaks;
 //   board/  Board, the cells as data, each with its kind; it tells a
-//           listener which cell changed;
+//           listener which cell changed; the design's layout and scaling;
 //   steps/  StepEngine, the life of an exercise: its start, what a click on
 //           a cell and a typed answer mean, the next exercise; it holds the
 //           exercise's phase, works on the state and the board, and tells
 //           every listener of its moments (ExerciseEvents);
-//   app/    the Qt program, one folder a part:
-//           window/         this window, its panels, timer and menu;
+//   app/    the Qt program, one folder a part, each using only those below it:
+//           main.cpp, program/  the program around the window: the command
+//                           line, the desktop's icon, translations and keys,
+//                           the clock's seed, whether a window manager runs
+//                           (the one place that asks X11);
+//           window/         this window: it assembles the rest, and keeps the
+//                           menu, the message boxes and the start-up scaling;
+//           panels/         the question panel, the "NO!" panel, the start
+//                           panel with "continua", the refusal note: each
+//                           listens to the moments and runs itself;
 //           board_view/     BoardView and its CellLabels, which draw the board;
 //           accessibility/  what a screen reader hears;
 //           keyboard/       playing the board from the keyboard;
-//           controls/       the plain controls the others are built of;
-//           touch/          the number pad and what a finger does.
+//           touch/          the number pad and what a finger does;
+//           layout/         the design's places, the font, the raised look,
+//                           and the scaling of the widgets;
+//           controls/       the plain controls the others are built of.
 //
 // A moment travels once: the child's press goes from a cell to the engine;
 // the engine changes the board, whose listener (the board view) redraws the
-// one cell that changed, then tells the moment to its listeners in turn,
-// among them this window, which decides the look: panels, colours, the
-// timer, the focus. Who listens, in which order and why, is written once,
-// beside the subscriptions (listenToTheExercise in quorvi1.cpp). Where the
-// exercise stands is the engine's phase, never the visibility of a panel.
+// one cell that changed, then tells the moment to its listeners in turn:
+// the speech, the panels, this window, the pad, the keyboard frame. Who
+// listens, in which order and why, is written once, beside the subscriptions
+// (listenToTheExercise in quorvi1.cpp). Where the exercise stands is the
+// engine's phase, never the visibility of a panel.
 
 #include <QMainWindow>
 #include <QSize>
@@ -43,13 +53,8 @@
 #include "window/message_box.h"
 
 class QAction;
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QMenuBar;
-class QPushButton;
 class QScrollArea;
-class QTimer;
 
 namespace quorvi {
 
@@ -58,8 +63,10 @@ class BoardView;
 class CellLabel;
 class ExerciseSpeech;
 class KeyboardPlay;
-class RadioGroup;
+class NoPanel;
+class QuestionPanel;
 class RefusalNote;
+class StartPanel;
 class TouchPlay;
 
 struct WindowOptions {
@@ -99,21 +106,11 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
  private:
   // Handlers, named after their control and event.
   void FormCreate();
-  void La01MouseDown(int r, int c);
-  void La01MouseUp(int r, int c);
-  void BitBtn1Click();
-  void BitBtn2Click();
-  void continuaClick();
-  void Timer1Timer();
   void Informazioni1Click();
 
   void createMenu();
   void createClientArea();
-  void createQuestionPanel();
-  void createNoPanel();
-  void createContinua();
-  void createStartPanel();
-  void createTimer();
+  void createPanels();
   void createTouchPlay();
   void setKeyboardOrder();
   void listenToTheExercise();
@@ -122,18 +119,8 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   void keepInView(QWidget* focused);
   void showMessage(QMessageBox::Icon icon, const QString& text);
 
-  // How each moment of the exercise looks.
-  void exerciseStarted() override;
-  void questionAsked(const Question& question) override;
-  void wrongAnswer() override;
-  void rightAnswer() override;
-  void answerDiscarded() override;
+  // The one moment the panels leave to the window: its box.
   void answerNotANumber(const std::string& typed) override;
-  void exerciseFinished(std::int32_t result) override;
-
-  void showPanel2();
-  void enableTimer1();
-  void clearEdit1();
 
   ExerciseState state_;
   Board board_;
@@ -150,23 +137,13 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
 
   QScrollArea* scroller = nullptr;
   BoardView* clientArea = nullptr;
-  QFrame* calc = nullptr;
-  QLabel* Label1 = nullptr;
-  QLineEdit* Edit1 = nullptr;
-  QPushButton* BitBtn1 = nullptr;
-  QFrame* Panel2 = nullptr;
-  QLabel* Image1 = nullptr;
-  QPushButton* continua = nullptr;
-  QFrame* Panel1 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label2 = nullptr;
-  RadioGroup* livello = nullptr;
-  QPushButton* BitBtn2 = nullptr;
-  QTimer* Timer1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
   QAction* Informazioni1 = nullptr;
-  KeyboardPlay* keyboard_ = nullptr;
+  QuestionPanel* question_ = nullptr;
+  NoPanel* no_ = nullptr;
   RefusalNote* refusalNote_ = nullptr;
+  StartPanel* start_ = nullptr;
+  KeyboardPlay* keyboard_ = nullptr;
   TouchPlay* touch_ = nullptr;
   Announcer* announcer_ = nullptr;
   std::unique_ptr<ExerciseSpeech> speech_;

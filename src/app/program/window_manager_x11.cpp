@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/window_manager.h"
-
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -11,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+
+#include "program/window_manager.h"
 
 namespace quorvi {
 namespace {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/clock_seed.h"
+#include "program/clock_seed.h"
 
 #include <chrono>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/scaling.h"
+#include "layout/scaling.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -37,17 +37,21 @@ void scaleControls(QWidget* parent, int m, int d) {
   if (m == d) return;
   const auto controls = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* control : controls) {
-    if (control->isWindow()) continue;
-    QRect geometry = scaledRect(control->geometry(), m, d);
-    if (control->testAttribute(Qt::WA_SetFont)) {
-      QFont font = control->font();
-      font.setPointSize(scaledPoints(font.pointSize(), m, d));
-      control->setFont(font);
-    }
-    if (qobject_cast<QLineEdit*>(control)) geometry.setHeight(control->sizeHint().height());
-    control->setGeometry(geometry);
-    if (!control->layout()) scaleControls(control, m, d);
+    if (!control->isWindow()) scaleControl(control, m, d);
   }
+}
+
+void scaleControl(QWidget* control, int m, int d) {
+  if (m == d) return;
+  QRect geometry = scaledRect(control->geometry(), m, d);
+  if (control->testAttribute(Qt::WA_SetFont)) {
+    QFont font = control->font();
+    font.setPointSize(scaledPoints(font.pointSize(), m, d));
+    control->setFont(font);
+  }
+  if (qobject_cast<QLineEdit*>(control)) geometry.setHeight(control->sizeHint().height());
+  control->setGeometry(geometry);
+  if (!control->layout()) scaleControls(control, m, d);
 }
 
 }  // namespace quorvi

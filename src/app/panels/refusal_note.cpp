@@ -2,11 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/refusal_note.h"
+#include "panels/refusal_note.h"
 
+#include "accessibility/accessibility.h"
 #include "board/colour.h"
 #include "controls/qt_colour.h"
 #include "controls/qt_text.h"
+#include "layout/look.h"
 #include "model/texts.h"
 
 namespace quorvi {
@@ -15,13 +17,10 @@ namespace quorvi {
 // as part of the board and not as a control to press.
 RefusalNote::RefusalNote(QWidget* parent) : FittedLabel(parent) {
   setObjectName(QStringLiteral("refusalNote"));
-  setFrameStyle(QFrame::Panel | QFrame::Raised);
-  setLineWidth(1);
+  makeRaised(this, toQColor(clCream));
+  setPalette(withFixedText(palette(), clCream));
   setAlignment(Qt::AlignCenter);
-  QPalette look = withFixedText(palette(), clCream);
-  look.setColor(QPalette::Window, toQColor(clCream));
-  setPalette(look);
-  setAutoFillBackground(true);
+  keepUnheard(this);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "command_line.h"
+#include "program/command_line.h"
 
 #include <cstdint>
 #include <string_view>

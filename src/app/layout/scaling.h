@@ -34,5 +34,7 @@ int fittedScale(int screenHeight, const QSize& clientArea, const QSize& design, 
 // its point size scaled; the others keep the window's font. An edit box
 // takes the height that fits its scaled font. With m == d nothing changes.
 void scaleControls(QWidget* parent, int m, int d);
+// The same for one control and the controls inside it.
+void scaleControl(QWidget* control, int m, int d);
 
 }  // namespace quorvi
