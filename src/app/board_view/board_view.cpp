@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "board_view/cell_label.h"
@@ -54,7 +55,7 @@ void BoardView::makeCells() {
       cells_[static_cast<std::size_t>(Board::index(r, c))] = cell;
     }
   }
-  for (auto made = cells_.rbegin(); made != cells_.rend(); ++made) (*made)->lower();
+  std::for_each(cells_.rbegin(), cells_.rend(), [](CellLabel* made) { made->lower(); });
 }
 
 void BoardView::pressed(CellLabel* cell) {
