@@ -194,6 +194,7 @@ test('texts and layout come from the one table the desktop reads', () => {
   assert.equal(texts.information.length, 6);
   assert.equal(texts.information[0], 'Programma in versione sperimentale. -  ver. 0.1');
   assert.deepEqual(texts.levels, ['1', '2', '3']);
+  assert.equal(texts.startLevel, 1); // the item "2", as on the desktop
   assert.equal(texts.startHint, 'Dopo aver scelto il grado di difficoltà...');
   const layout = core.layout();
   assert.deepEqual(layout.placements.calc, { left: 400, top: 160, width: 217, height: 41 });

@@ -28,7 +28,7 @@ export class StartPanel {
       item.type = 'radio';
       item.name = 'livello';
       item.value = String(index);
-      item.checked = index === 1; // the item "2"
+      item.checked = index === texts.startLevel;
       item.setAttribute('aria-description', texts.keyboardInstructions);
       label.append(item, level);
       group.append(label);
