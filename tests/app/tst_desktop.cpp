@@ -81,6 +81,8 @@ class TestDesktop : public QObject {
       QVERIFY2(near(board, QColor(0, 128, 128)), qPrintable(board.name()));
       QVERIFY2(near(cell, QColor(192, 220, 192)), qPrintable(cell.name()));
     }
+    // A size between two is never larger than asked: a panel would clip it.
+    QCOMPARE(icon.pixmap(QSize(40, 40)).size(), QSize(40, 40));
   }
 
   void contextMenuSpeaksTheUsersLanguage_data() {

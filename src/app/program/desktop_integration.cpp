@@ -8,69 +8,27 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QMap>
-#include <QPainter>
-#include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
-#include <algorithm>
+
+#include "controls/sized_icon.h"
 
 namespace quorvi {
 
-namespace {
-
-// The program's icon, one PNG a size, each read the first time a size is
-// asked for: most desktops ask for one or two of them, some for none.
-class ProgramIconEngine final : public QIconEngine {
- public:
-  ProgramIconEngine() {
-    QDirIterator pictures(QStringLiteral(":/quorvi/icon"));
-    while (pictures.hasNext()) {
-      const QString path = pictures.next();
-      const int side = QFileInfo(path).baseName().toInt();  // "48.png": 48 x 48
-      if (side > 0) files_.insert(side, path);
-    }
+// The PNGs are named after their side ("48.png": 48 x 48); each is read the
+// first time a desktop asks for its size.
+QIcon programIcon() {
+  QMap<int, QString> files;
+  QDirIterator pictures(QStringLiteral(":/quorvi/icon"));
+  while (pictures.hasNext()) {
+    const QString path = pictures.next();
+    if (const int side = QFileInfo(path).baseName().toInt(); side > 0) files.insert(side, path);
   }
-
-  QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-    const int side = sideFor(size);
-    if (side == 0) return {};
-    QPixmap& picture = loaded_[side];
-    if (picture.isNull()) picture.load(files_.value(side));
-    return picture;
-  }
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-    const int side = sideFor(size);
-    return QSize(side, side).boundedTo(size);
-  }
-  QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-    QList<QSize> sizes;
-    for (int side : files_.keys()) sizes.append(QSize(side, side));
-    return sizes;
-  }
-  QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
-  QString key() const override { return QStringLiteral("quorvi-program-icon"); }
-
- private:
-  // The smallest picture as large as `size`, else the largest there is.
-  int sideFor(const QSize& size) const {
-    const auto found = files_.lowerBound(std::max(size.width(), size.height()));
-    if (found != files_.end()) return found.key();
-    return files_.isEmpty() ? 0 : files_.lastKey();
-  }
-
-  QMap<int, QString> files_;
-  QMap<int, QPixmap> loaded_;
-};
-
-}  // namespace
-
-QIcon programIcon() { return QIcon(new ProgramIconEngine); }
+  if (files.isEmpty()) return {};
+  return sizedIcon(files.keys(), [files](int side) { return QPixmap(files.value(side)); });
+}
 
 void installQtTranslations(QApplication& application, const QLocale& user) {
   const QStringList languages = user.uiLanguages();
