@@ -14,6 +14,9 @@ import { test } from 'node:test';
 const dir = process.env.QUORVI_WEB_DIR;
 const { default: Quorvi } = await import(path.join(dir, 'quorvi-core.js'));
 const core = await Quorvi({ wasmBinary: fs.readFileSync(path.join(dir, 'quorvi-core.wasm')) });
+// What the start panel is drawn from before the core has loaded.
+const { scaling, snapshot } = await import(path.join(dir, 'js', 'snapshot.js'));
+const { colourNames, coreBeforeTheCore } = await import(path.join(dir, 'js', 'layout.js'));
 
 // An exercise that records what it hears; `draw` scripts the draws.
 function exercise(draw) {
@@ -201,4 +204,43 @@ test('texts and layout come from the one table the desktop reads', () => {
   assert.deepEqual(core.scaledRect(core.cellDesign(1, 1), 768), { left: 49, top: 49, width: 34, height: 31 });
   assert.equal(core.scaledPoints(12, 1080), 26);
   assert.equal(core.colour('teal'), '#008080');
+});
+
+test('the start panel\'s snapshot is what the core answers', () => {
+  assert.deepEqual(snapshot.texts, core.texts());
+  assert.deepEqual(snapshot.layout, core.layout());
+  assert.deepEqual(Object.keys(snapshot.colours), colourNames);
+  for (const name of colourNames) assert.equal(snapshot.colours[name], core.colour(name), name);
+});
+
+test('before the core, the layout is scaled and fitted as the core does it', () => {
+  const early = coreBeforeTheCore(snapshot, scaling);
+  const layout = core.layout();
+  const designs = { window: layout.window, ...layout.placements };
+  layout.padKeys.forEach((key, i) => { designs[`pad key ${i}`] = key; });
+  layout.cellsInRow.forEach((cells, r) => {
+    for (let c = 1; c <= cells; c++) designs[`cell ${r + 1},${c}`] = core.cellDesign(r + 1, c);
+  });
+  // Every M from a sliver of a screen to a wall, halves rounding both ways.
+  for (const m of [1, 2, 3, 7, 250, 499, 500, 501, 577, 713, 744, 768, 1000, 1056, 1080, 1440, 2160, 4320]) {
+    for (const [name, design] of Object.entries(designs)) {
+      assert.deepEqual(early.scaledRect(design, m), core.scaledRect(design, m), `${name} at M = ${m}`);
+    }
+    assert.equal(early.scaledPoints(layout.fontPoints, m), core.scaledPoints(layout.fontPoints, m), `font at M = ${m}`);
+  }
+  const screens = {
+    'a laptop, the height decides': [768, 1366, 744],
+    'a full HD screen': [1080, 1920, 1056],
+    'a portrait tablet, the width decides': [1280, 800, 1256],
+    'a short wide window, the room decides': [900, 1600, 300],
+    'a room of zero sets no limit': [768, 0, 0],
+    'a one-pixel window': [1, 1, 1],
+    'no screen at all': [0, 0, 0],
+    'a video wall': [4320, 7680, 4296],
+  };
+  for (const [name, screen] of Object.entries(screens)) {
+    assert.equal(early.fittedScale(...screen), core.fittedScale(...screen), name);
+  }
+  assert.deepEqual(early.colour('teal'), core.colour('teal'));
+  assert.deepEqual(early.layout(), layout);
 });

@@ -6,7 +6,8 @@
 // screen: M is the viewport's height, unless the room below the menu bar is
 // too small for the layout at that scale; every control then stands at its
 // design place scaled by M / 500, edges rounded as the core rounds them.
-const kColours = ['moneyGreen', 'cream', 'lime', 'red', 'blue', 'teal', 'skyBlue', 'silver'];
+// The design's colours the page takes from the core, as custom properties.
+export const colourNames = ['moneyGreen', 'cream', 'lime', 'red', 'blue', 'teal', 'skyBlue', 'silver'];
 
 function cssName(name) {
   return `--${name.replace(/[A-Z]/g, (letter) => `-${letter.toLowerCase()}`)}`;
@@ -20,6 +21,28 @@ export function place(element, rect) {
   element.style.height = `${rect.height}px`;
 }
 
+// The core's answers a layout asks for, before the core has loaded: the
+// snapshot's (what the built core answered, js/snapshot.js) and those of the
+// core's own scaling, compiled alone into the small module `scaling` (in
+// base64), which compiles at once, in the task that asks.
+export function coreBeforeTheCore(snapshot, scaling) {
+  const bytes = Uint8Array.from(atob(scaling), (c) => c.charCodeAt(0));
+  const scale = new WebAssembly.Instance(new WebAssembly.Module(bytes)).exports;
+  scale._initialize();
+  return {
+    layout: () => snapshot.layout,
+    colour: (name) => snapshot.colours[name],
+    fittedScale: (screenHeight, roomWidth, roomHeight) => scale.fittedScale(screenHeight, roomWidth, roomHeight),
+    scaledPoints: (points, m) => scale.scaledPoints(points, m),
+    scaledRect: ({ left, top, width, height }, m) => ({
+      left: scale.scaledLeft(left, top, width, height, m),
+      top: scale.scaledTop(left, top, width, height, m),
+      width: scale.scaledWidth(left, top, width, height, m),
+      height: scale.scaledHeight(left, top, width, height, m),
+    }),
+  };
+}
+
 export class Layout {
   #core;
   #design;
@@ -29,7 +52,7 @@ export class Layout {
     this.#core = core;
     this.#design = core.layout();
     const root = document.documentElement.style;
-    for (const name of kColours) root.setProperty(cssName(name), core.colour(name));
+    for (const name of colourNames) root.setProperty(cssName(name), core.colour(name));
   }
 
   get m() {
