@@ -7,6 +7,8 @@
 - start: the first frame that shows the start panel, against the first
   frame of an empty page with one button, loaded alternately in the same
   browser with its cache off, as the ratio of the medians (budget 1.5);
+  the panel is drawn before the core has loaded, so the moment the page is
+  ready to play is given too (no budget);
 - size: every file of the edition gzip-compressed, without the font
   (budget 150 KiB) and with it (budget 400 KiB);
 - press: from a press on a cell (the pointer event's time) to the frame
@@ -29,9 +31,9 @@ from browser import Page, serve  # noqa: E402
 EDITION = sys.argv[1]
 ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 15
 
-# The frame after the one in which the page said it is ready, with its
-# fonts loaded: by then what it showed at that moment has been painted in
-# its own face.
+# The frame after the one in which the page said its start panel is drawn,
+# with its fonts loaded: by then what it showed at that moment has been
+# painted in its own face.
 FIRST_FRAME = """
 const done = arguments[arguments.length - 1];
 document.fonts.ready.then(() =>
@@ -68,9 +70,14 @@ def sizes():
 
 
 def first_frame(page, url):
+    """The start panel's first frame and the moment the page is ready to
+    play, in ms from the navigation's start."""
     page.driver.get(url)
+    page.wait_for(lambda: page.js("return document.documentElement.dataset.startShown === 'true'"),
+                  "the start panel")
+    frame = page.driver.execute_async_script(FIRST_FRAME)["frame"]
     page.wait_for(lambda: page.js("return document.documentElement.dataset.ready === 'true'"), "ready")
-    return page.driver.execute_async_script(FIRST_FRAME)["frame"]
+    return frame, page.js("return performance.getEntriesByName('quorvi-ready')[0].startTime")
 
 
 def refresh_interval(page):
@@ -111,10 +118,12 @@ def main():
     server, url = serve(site)
     page = Page(url + "empty/empty.html")
     page.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
-    quorvi, empty = [], []
+    quorvi, empty, ready = [], [], []
     for _ in range(ROUNDS):
-        empty.append(first_frame(page, url + "empty/empty.html"))
-        quorvi.append(first_frame(page, url + "quorvi/"))
+        empty.append(first_frame(page, url + "empty/empty.html")[0])
+        frame, playable = first_frame(page, url + "quorvi/")
+        quorvi.append(frame)
+        ready.append(playable)
     press, frame = presses(page, url + "quorvi/")
     page.close()
     server.shutdown()
@@ -123,6 +132,7 @@ def main():
     without_font, with_font = sizes()
     print("first frame, median of %d: empty page %.1f ms, Quorvi %.1f ms: %.2f x (budget 1.5 x)"
           % (ROUNDS, statistics.median(empty), statistics.median(quorvi), ratio))
+    print("ready to play (the core loaded), median of %d: %.1f ms (no budget)" % (ROUNDS, statistics.median(ready)))
     print("edition gzip-compressed: %.1f KiB without the font (budget 150), %.1f KiB with it (budget 400)"
           % (without_font / 1024, with_font / 1024))
     print("press to its frame, median of 41: %.2f frames of %.1f ms (budget 1)" % (press, frame))

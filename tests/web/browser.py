@@ -41,13 +41,22 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         ".ttf": "font/ttf",
     }
     requests = []
+    # Paths whose answer waits until the test sets its event: one file on a
+    # slow network.
+    held = {}
 
     def log_message(self, *args):
         pass
 
     def do_GET(self):
         QuietHandler.requests.append(self.path)
-        super().do_GET()
+        gate = QuietHandler.held.get(self.path)
+        if gate is not None:
+            gate.wait(WAIT)
+        try:
+            super().do_GET()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the browser went away first: nobody is left to answer
 
 
 def serve(folder):
@@ -92,14 +101,17 @@ SHOWN = "const e = document.getElementById(arguments[0]); return !!e && !e.hidde
 class Page:
     """One browser on the served edition."""
 
-    def __init__(self, url, width=1366, height=768, scale=1, before=None):
+    def __init__(self, url, width=1366, height=768, scale=1, before=None, until="ready"):
+        """Opens url and waits until the page says `until`: "ready" to play,
+        or "startShown", its start panel drawn (the core may still load)."""
         self.driver = chromium(width, height, scale)
         self.width, self.height = width, height
         if before:
             # Runs in every document before its own scripts.
             self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": before})
         self.driver.get(url)
-        self.wait_for(lambda: self.js("return document.documentElement.dataset.ready === 'true'"), "the page is ready")
+        self.wait_for(lambda: self.js("return document.documentElement.dataset[arguments[0]] === 'true'", until),
+                      "the page: " + until)
 
     def close(self):
         self.driver.quit()

@@ -14,10 +14,11 @@ import os
 import random
 import re
 import sys
+import threading
 import time
 import unittest
 
-from browser import Page, Player, serve
+from browser import Page, Player, QuietHandler, serve
 from expression import value
 
 EDITION, SHOTS = sys.argv[1], sys.argv[2]
@@ -285,6 +286,78 @@ class TestKeyboard(PageCase):
         self.page.press_key("Escape")
         self.page.wait_for(lambda: not self.page.js("return document.getElementById('messageBox').open"), "closes")
         self.assertTrue(self.page.js("return document.activeElement.name === 'livello'"))
+
+
+# The start panel, its controls and the client area, where they stand and
+# what they say.
+READ_START = """
+return ['clientArea', 'Panel1', 'Label3', 'Label2', 'livello', 'BitBtn2', 'MainMenu1'].map((id) => {
+  const e = document.getElementById(id);
+  const b = e.getBoundingClientRect();
+  return [id, b.left, b.top, b.width, b.height, e.innerText];
+});
+"""
+
+
+class TestStart(unittest.TestCase):
+    """The start panel is drawn before the core has loaded: it stands where
+    the core puts it, and whatever the child asks of it meanwhile is done
+    once the core is there, never lost. The core is held back by the
+    server until the test lets it go."""
+
+    def open_with_the_core_held(self, width=1366, height=768):
+        gate = threading.Event()
+        QuietHandler.held["/quorvi-core.wasm"] = gate
+        self.addCleanup(QuietHandler.held.pop, "/quorvi-core.wasm", None)
+        self.addCleanup(gate.set)
+        page = Page(URL, width, height, until="startShown")
+        self.addCleanup(page.close)
+        self.assertIsNone(page.js("return document.documentElement.dataset.ready ?? null"), "the core is held")
+        return page, gate
+
+    @staticmethod
+    def ready(page):
+        page.wait_for(lambda: page.js("return document.documentElement.dataset.ready === 'true'"), "the core")
+
+    def test_the_panel_stands_and_reads_as_the_core_lays_it_out(self):
+        for width, height in [(1366, 768), (1024, 768), (800, 1280), (1600, 500)]:
+            with self.subTest(screen="%dx%d" % (width, height)):
+                page, gate = self.open_with_the_core_held(width, height)
+                before = page.js(READ_START)
+                focused = page.js("return document.activeElement.name + '=' + document.activeElement.value")
+                gate.set()
+                self.ready(page)
+                self.assertEqual(page.js(READ_START), before)
+                self.assertEqual(focused, "livello=1", "the item 2 has the focus from the first frame")
+
+    # What the child may ask before the core is there, and what must follow.
+    EARLY = [
+        ("Enter on the selected level", lambda page: page.press_key("Enter"), "exercise"),
+        ("a click on OK", lambda page: page.click("#BitBtn2"), "exercise"),
+        ("a tap on OK", lambda page: page.tap("#BitBtn2"), "exercise"),
+        ("F1", lambda page: page.press_key("F1"), "information"),
+        ("a click on Informazioni", lambda page: page.click("#Informazioni1"), "information"),
+    ]
+
+    def test_what_is_asked_before_the_core_is_done_once_it_is_there(self):
+        for name, ask, follows in self.EARLY:
+            with self.subTest(name):
+                page, gate = self.open_with_the_core_held()
+                ask(page)
+                self.assertTrue(page.shown("Panel1"))
+                self.assertFalse(page.js("return document.getElementById('messageBox').open"))
+                gate.set()
+                self.ready(page)
+                if follows == "exercise":
+                    page.wait_for(lambda: page.live_row() == 1, "row 1")
+                    self.assertFalse(page.shown("Panel1"))
+                    self.assertFalse(page.js("return document.getElementById('messageBox').open"))
+                else:
+                    page.wait_for(lambda: page.js("return document.getElementById('messageBox').open"), "the box")
+                    lines = page.text("messageText").split("\n")
+                    self.assertEqual(lines[:5], INFORMATION)
+                    self.assertTrue(page.shown("Panel1"))
+                    self.assertIsNone(page.live_row())
 
 
 class TestScreens(unittest.TestCase):

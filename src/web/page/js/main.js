@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page assembled: the core, the layout and the views. The core decides
-// everything of the exercise; each view only draws what it is told and
-// hands the child's presses, keys and answers back.
+// The page assembled: the core, the layout and the views, once the start
+// panel is drawn (start.js loads this). The core decides everything of the
+// exercise; each view only draws what it is told and hands the child's
+// presses, keys and answers back.
 import { BoardView } from './board_view.js';
 import { loadCore } from './core.js';
 import { fit } from './fit.js';
@@ -12,8 +13,9 @@ import { KeyboardFrame } from './keyboard.js';
 import { Layout } from './layout.js';
 import { MessageBox } from './message_box.js';
 import { Moments } from './moments.js';
-import { NoPanel, QuestionPanel, RefusalNote, StartPanel } from './panels.js';
+import { NoPanel, QuestionPanel, RefusalNote } from './panels.js';
 import { Speech } from './speech.js';
+import { handOver, start } from './start.js';
 import { TouchPad } from './touch.js';
 
 const $ = (id) => document.getElementById(id);
@@ -33,7 +35,6 @@ board = new BoardView(exercise, layout, $('board'));
 
 const messageBox = new MessageBox(texts, () => endPresses());
 const speech = new Speech($('announcer'));
-const start = new StartPanel(exercise, texts);
 const question = new QuestionPanel(exercise, texts, messageBox);
 const no = new NoPanel(texts);
 const note = new RefusalNote();
@@ -57,18 +58,15 @@ moments.subscribe({ internalFault: ({ message }) => messageBox.show(message, 'er
 function showInformation() {
   messageBox.show(texts.information.join('\n'));
 }
-$('caption').textContent = texts.caption;
 $('board').setAttribute('aria-label', texts.boardName);
-$('Informazioni1').textContent = texts.menuItem;
 $('Informazioni1').addEventListener('click', showInformation);
-// A menu takes no keyboard focus: the box gives it back to where it was.
-$('Informazioni1').addEventListener('mousedown', (event) => event.preventDefault());
 document.addEventListener('keydown', (event) => {
   if (event.key === 'F1' && !messageBox.open) {
     event.preventDefault();
     showInformation();
   }
 });
+handOver({ showInformation });
 
 function relayout() {
   if (!layout.measure($('MainMenu1'))) return;
@@ -80,8 +78,10 @@ function relayout() {
 relayout();
 window.addEventListener('resize', relayout);
 
-document.body.classList.remove('loading');
-start.focus();
+start.show();
+// The exercise's own OK from here; one pressed while the core was loading
+// starts the exercise now.
+start.attach(exercise);
 // For the tests and the benchmark: the page is ready to play.
 document.documentElement.dataset.ready = 'true';
 performance.mark('quorvi-ready');

@@ -3,65 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window's panels, each a listener of the exercise's moments that owns
-// its controls: the start panel and "continua", the question panel, the
-// "NO!" panel with its timer, and the note that says why a press was
-// refused. None of them decides anything of the exercise: they show what
-// the core tells and hand the child's choices back to it.
+// its controls: the question panel, the "NO!" panel with its timer, and the
+// note that says why a press was refused (the start panel and "continua",
+// drawn before the rest, are in start.js). None of them decides anything of
+// the exercise: they show what the core tells and hand the child's choices
+// back to it.
 import { setFittedText } from './fit.js';
 
 const $ = (id) => document.getElementById(id);
-
-// Panel1: the level and its OK (Enter anywhere in the panel), then hidden
-// for the rest of the run; "continua" after every exercise.
-export class StartPanel {
-  #exercise;
-
-  constructor(exercise, texts) {
-    this.#exercise = exercise;
-    $('Label3').textContent = texts.startHint;
-    $('Label2').textContent = texts.clickHint;
-    const group = $('livello');
-    group.querySelector('legend').textContent = texts.levelTitle;
-    texts.levels.forEach((level, index) => {
-      const label = document.createElement('label');
-      const item = document.createElement('input');
-      item.type = 'radio';
-      item.name = 'livello';
-      item.value = String(index);
-      item.checked = index === texts.startLevel;
-      item.setAttribute('aria-description', texts.keyboardInstructions);
-      label.append(item, level);
-      group.append(label);
-    });
-    $('BitBtn2').append(texts.ok);
-    $('Panel1').addEventListener('submit', (event) => {
-      event.preventDefault();
-      this.#exercise.startExercise(this.level());
-    });
-    $('continua').textContent = texts.continua;
-    $('continua').addEventListener('click', () => this.#exercise.nextExercise());
-  }
-
-  level() {
-    return Number($('livello').querySelector('input:checked')?.value ?? 1);
-  }
-
-  // The first control that takes the focus: the selected level.
-  focus() {
-    $('livello').querySelector('input:checked')?.focus();
-  }
-
-  exerciseStarted() {
-    $('Panel1').hidden = true;
-    $('continua').hidden = true;
-  }
-
-  // With the focus on it, Enter starts the next exercise.
-  exerciseFinished() {
-    $('continua').hidden = false;
-    $('continua').focus();
-  }
-}
 
 // calc: the question, the answer box and OK (Enter in the box).
 export class QuestionPanel {
