@@ -9,8 +9,8 @@
 // carries. The child may choose a level and press OK at once: a press made
 // before the core is there is held and handed to it, in its order, as soon
 // as it is; the core then decides as always. The rest of the page, the core
-// with it, loads once the page has loaded, so none of it stands before the
-// panel's first frame.
+// with it, loads once the panel is on the screen, so none of it stands
+// before the panel's first frame.
 import { coreBeforeTheCore, Layout } from './layout.js';
 import { scaling, snapshot } from './snapshot.js';
 
@@ -110,8 +110,29 @@ export function handOver({ showInformation }) {
   if (informationAsked) showInformation();
 }
 
-// The rest once the page has loaded: nothing of it delays the page's load
-// or stands before the panel's first frame.
+// The rest once the panel is on the screen: fetching, compiling and
+// starting the core before then would hold the panel's first frame back.
+// Half a second at most, should that frame be slow in coming (the text kept
+// invisible while its face downloads, or a page opened behind another tab).
+function afterTheFirstFrame(then) {
+  let started = false;
+  const once = () => {
+    if (started) return;
+    started = true;
+    then();
+  };
+  if (PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntriesByName('first-contentful-paint').length) return;
+      observer.disconnect();
+      once();
+    }).observe({ type: 'paint', buffered: true });
+  } else {
+    requestAnimationFrame(() => setTimeout(once));
+  }
+  setTimeout(once, 500);
+}
+
 function loadTheRest() {
   import('./main.js');
 }
@@ -124,6 +145,5 @@ try {
   layout.apply($('clientArea'));
   start.show();
 } finally {
-  if (document.readyState === 'complete') loadTheRest();
-  else window.addEventListener('load', loadTheRest, { once: true });
+  afterTheFirstFrame(loadTheRest);
 }
