@@ -68,6 +68,33 @@ class TestServerExamples(unittest.TestCase):
 
 
 class TestOffline(unittest.TestCase):
+    def test_at_the_next_visit_the_browser_answers_the_releases_files_from_the_cache(self):
+        server, url = serve(edition_copy())
+        self.addCleanup(server.shutdown)
+        page = open_page(url)
+        self.addCleanup(page.close)
+        controlled(page)
+        page.driver.refresh()
+        page.wait_for(lambda: page.js("return document.documentElement.dataset.ready === 'true'"), "the page")
+        # Where each file came from, as the browser's resource timing tells
+        # it: "cache" is the worker's route, "fetch-event" its handler.
+        sources = page.js("return Object.fromEntries(performance.getEntriesByType('resource')"
+                          ".map((e) => [new URL(e.name).pathname.slice(1), e.workerMatchedSourceType]))")
+        for name in ("quorvi.css", "js/start.js", "js/snapshot.js", "js/main.js", "quorvi-core.js",
+                     "quorvi-core.wasm"):
+            with self.subTest(name):
+                self.assertEqual(sources.get(name), "cache", sources)
+        self.assertEqual(page.js("return performance.getEntriesByType('navigation')[0].workerMatchedSourceType"),
+                         "cache", "the page's own address")
+        # With a query the page matches no route: the worker's handler still
+        # answers it, offline too.
+        page.cdp("Network.enable", {})
+        page.cdp("Network.emulateNetworkConditions",
+                 {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        page.driver.get(url + "?classe=3B")
+        page.wait_for(lambda: page.js("return document.documentElement.dataset.ready === 'true'"), "the page offline")
+        self.assertEqual(page.js("return performance.getEntriesByType('navigation')[0].workerMatchedSourceType"), "")
+
     def test_after_one_visit_it_opens_and_plays_with_the_network_cut(self):
         server, url = serve(edition_copy())
         page = open_page(url)
