@@ -4,10 +4,13 @@
 
 """The browser edition's budgets, measured in Debian's Chromium:
 
-- start: the first frame that shows the start panel, against the first
-  frame of an empty page with one button, loaded alternately in the same
-  browser with its cache off, as the ratio of the medians (budget 1.5);
-  the panel is drawn before the core has loaded, so the moment the page is
+- start: the frame that first shows the start panel, against the frame
+  that first shows an empty page's one button, loaded alternately in the
+  same browser with its cache off, as the ratio of the medians (budget
+  1.5). Each time is the browser's own: Element Timing's render time of the
+  text marked `elementtiming="start-panel"` (the panel's first line; the
+  button's caption), with none of WebDriver's latency in noticing the page.
+  The panel is drawn before the core has loaded, so the moment the page is
   ready to play is given too (no budget);
 - size: every file of the edition gzip-compressed, without the font
   (budget 150 KiB) and with it (budget 400 KiB);
@@ -31,13 +34,16 @@ from browser import Page, serve  # noqa: E402
 EDITION = sys.argv[1]
 ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 15
 
-# The frame after the one in which the page said its start panel is drawn,
-# with its fonts loaded: by then what it showed at that moment has been
-# painted in its own face.
+# When the browser presented the frame that first painted the marked text,
+# and when the page was ready to play, in ms from the navigation's start.
 FIRST_FRAME = """
 const done = arguments[arguments.length - 1];
-document.fonts.ready.then(() =>
-  requestAnimationFrame(() => requestAnimationFrame((t) => done({frame: t}))));
+new PerformanceObserver((list, observer) => {
+  const entry = list.getEntries().find((e) => e.identifier === 'start-panel');
+  if (!entry) return;
+  observer.disconnect();
+  done([entry.renderTime, performance.getEntriesByName('quorvi-ready')[0].startTime]);
+}).observe({type: 'element', buffered: true});
 """
 
 PRESS = """
@@ -70,14 +76,9 @@ def sizes():
 
 
 def first_frame(page, url):
-    """The start panel's first frame and the moment the page is ready to
-    play, in ms from the navigation's start."""
     page.driver.get(url)
-    page.wait_for(lambda: page.js("return document.documentElement.dataset.startShown === 'true'"),
-                  "the start panel")
-    frame = page.driver.execute_async_script(FIRST_FRAME)["frame"]
     page.wait_for(lambda: page.js("return document.documentElement.dataset.ready === 'true'"), "ready")
-    return frame, page.js("return performance.getEntriesByName('quorvi-ready')[0].startTime")
+    return page.driver.execute_async_script(FIRST_FRAME)
 
 
 def refresh_interval(page):
@@ -118,21 +119,20 @@ def main():
     server, url = serve(site)
     page = Page(url + "empty/empty.html")
     page.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
-    quorvi, empty, ready = [], [], []
+    quorvi, empty = [], []
     for _ in range(ROUNDS):
-        empty.append(first_frame(page, url + "empty/empty.html")[0])
-        frame, playable = first_frame(page, url + "quorvi/")
-        quorvi.append(frame)
-        ready.append(playable)
+        empty.append(first_frame(page, url + "empty/empty.html"))
+        quorvi.append(first_frame(page, url + "quorvi/"))
     press, frame = presses(page, url + "quorvi/")
     page.close()
     server.shutdown()
 
-    ratio = statistics.median(quorvi) / statistics.median(empty)
+    (empty_frame, _), (panel, ready) = (map(statistics.median, zip(*times)) for times in (empty, quorvi))
+    ratio = panel / empty_frame
     without_font, with_font = sizes()
-    print("first frame, median of %d: empty page %.1f ms, Quorvi %.1f ms: %.2f x (budget 1.5 x)"
-          % (ROUNDS, statistics.median(empty), statistics.median(quorvi), ratio))
-    print("ready to play (the core loaded), median of %d: %.1f ms (no budget)" % (ROUNDS, statistics.median(ready)))
+    print("first frame as the browser painted it, median of %d: empty page %.1f ms, Quorvi %.1f ms: %.2f x"
+          " (budget 1.5 x)" % (ROUNDS, empty_frame, panel, ratio))
+    print("ready to play (the core loaded), median: %.1f ms (no budget)" % ready)
     print("edition gzip-compressed: %.1f KiB without the font (budget 150), %.1f KiB with it (budget 400)"
           % (without_font / 1024, with_font / 1024))
     print("press to its frame, median of 41: %.2f frames of %.1f ms (budget 1)" % (press, frame))

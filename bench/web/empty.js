@@ -2,9 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Marks its button shown and the page ready the way the edition does, so
-// both are timed alike.
-document.documentElement.dataset.startShown = 'true';
-performance.mark('quorvi-start-shown');
+// Marks the page ready the way the edition does, so both are timed alike.
 document.documentElement.dataset.ready = 'true';
 performance.mark('quorvi-ready');
