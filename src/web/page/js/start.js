@@ -22,8 +22,10 @@ export class StartPanel {
   #exercise = null;
   #held = [];
   #shown = false;
+  #startLevel;
 
   constructor(texts) {
+    this.#startLevel = texts.startLevel;
     $('Label3').textContent = texts.startHint;
     $('Label2').textContent = texts.clickHint;
     const group = $('livello');
@@ -55,7 +57,7 @@ export class StartPanel {
   }
 
   level() {
-    return Number($('livello').querySelector('input:checked')?.value ?? 1);
+    return Number($('livello').querySelector('input:checked')?.value ?? this.#startLevel);
   }
 
   // The client area is laid out: the panel is shown with the selected level
