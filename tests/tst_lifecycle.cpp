@@ -109,7 +109,10 @@ class MomentChecker {
       case Moment::Kind::Released:
         EXPECT_EQ(m.r, pressedRow);
         EXPECT_EQ(m.c, pressedColumn);
-        EXPECT_EQ(h_.board.cell(pressedRow, pressedColumn).colour, clMoneyGreen);
+        // A cell that can no longer be chosen (the "=" of a finished row)
+        // keeps its worked look.
+        EXPECT_EQ(h_.board.cell(pressedRow, pressedColumn).colour,
+                  h_.live(pressedRow, pressedColumn) ? clMoneyGreen : clCream);
         break;
       case Moment::Kind::Awaited:
         EXPECT_EQ(h_.phase(), Phase::Working);

@@ -197,6 +197,172 @@ TEST(OperationSelection, ClicksAreIgnoredWhileContinuaShows) {
 }
 
 // ---------------------------------------------------------------------------
+// Presses and releases. A press may be held while the board moves on: the
+// typed answer is confirmed meanwhile (a finger on the cell and one on the
+// pad, a mouse held while typing, a key held down), or "continua" starts
+// the next exercise. Its release then ends that press and nothing else.
+
+// A cell's whole look: caption, colour, enabled state and visibility.
+std::string cellLook(const BoardCell& cell) {
+  std::ostringstream out;
+  out << cell.caption << " #" << std::hex << cell.colour << (cell.enabled ? " enabled" : " disabled")
+      << (cell.visible ? " shown" : " hidden");
+  return out.str();
+}
+
+std::vector<std::string> boardLook(const Board& board) {
+  std::vector<std::string> looks;
+  for (int r = 1; r <= Board::kRows; ++r) {
+    for (int c = 1; c <= Board::cellsInRow(r); ++c) looks.push_back(cellLook(board.cell(r, c)));
+  }
+  return looks;
+}
+
+// The names of the cells whose look is no longer the one in `before`.
+std::vector<std::string> changedCells(const std::vector<std::string>& before, const Board& board) {
+  std::vector<std::string> changed;
+  std::size_t i = 0;
+  for (int r = 1; r <= Board::kRows; ++r) {
+    for (int c = 1; c <= Board::cellsInRow(r); ++c, ++i) {
+      if (cellLook(board.cell(r, c)) != before[i]) changed.push_back(Board::cellName(r, c));
+    }
+  }
+  return changed;
+}
+
+// A new exercise: row 1 written and live, every other row hidden, every
+// cell in its row's start colour and state, whatever was pressed before.
+void expectNewExerciseLook(const Board& board) {
+  for (int r = 1; r <= Board::kRows; ++r) {
+    for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+      const BoardCell& cell = board.cell(r, c);
+      if (r > 1) {
+        EXPECT_FALSE(cell.visible) << Board::cellName(r, c);
+      }
+      EXPECT_EQ(cell.colour, Board::startColour(r)) << Board::cellName(r, c);
+      EXPECT_EQ(cell.enabled, Board::startEnabled(r)) << Board::cellName(r, c);
+    }
+  }
+}
+
+struct Cell {
+  int r = 0;
+  int c = 0;
+};
+
+// Plays "click r c, press r c, answer text, restart" in turn ("press" holds
+// the cell down, "restart" is "continua") and gives the cell pressed last.
+Cell act(ExerciseHarness& h, RandomSource& random, const std::string& script) {
+  Cell pressed;
+  std::istringstream actions(script);
+  std::string action;
+  while (std::getline(actions >> std::ws, action, ',')) {
+    SCOPED_TRACE(action);
+    std::istringstream in(action);
+    std::string verb;
+    in >> verb;
+    Cell cell;
+    std::string text;
+    if (verb == "click" && in >> cell.r >> cell.c) {
+      h.click(cell.r, cell.c);
+    } else if (verb == "press" && in >> pressed.r >> pressed.c) {
+      h.engine.La01MouseDown(pressed.r, pressed.c);
+    } else if (verb == "answer" && in >> text) {
+      h.answer(text);
+    } else if (verb == "restart") {
+      h.restart(random);
+    } else {
+      ADD_FAILURE() << "not an action";
+    }
+  }
+  return pressed;
+}
+
+// How the held cell looks once the press is released.
+enum class Released : std::uint8_t {
+  Live,    // money green again, and no other cell changed
+  Worked,  // cream and disabled as the answer left it: nothing changed
+  Hidden,  // the new exercise untouched: nothing changed
+};
+
+struct HeldCase {
+  const char* name;
+  std::vector<std::int32_t> draws;
+  std::string script;  // up to the release of its press
+  Released released;
+};
+
+const std::string kRowOneHalfWorked = "click 1 8, answer 4, click 1 14, answer 6";
+
+const HeldCase kHeldCases[] = {
+    {"AWrongAnswerLeavesTheCellLive", kReductionExample, "press 1 8, answer 5", Released::Live},
+    {"TheRightAnswerGreysTheHeldSign", kReductionExample, "press 1 8, answer 4", Released::Worked},
+    {"TheRightAnswerGreysTheHeldRefusedCell", kReductionExample, "click 1 8, press 1 7, answer 4",
+     Released::Worked},
+    {"RowTwoStartsWhileRowOnesSignIsHeld", kReductionExample, kRowOneHalfWorked + ", press 1 4, answer 12",
+     Released::Worked},
+    {"RowThreeStartsWhileRowTwosSignIsHeld", kReductionExample,
+     kRowOneHalfWorked + ", click 1 4, answer 12, press 2 2, answer 29", Released::Worked},
+    {"TheTotalEndsTheExerciseWhileTheEqualsIsHeld", kReductionExample, "press 1 24, answer 37",
+     Released::Worked},
+    // Row 2 is still live at the end; "continua" hides it, cream and
+    // disabled as row 2 starts.
+    {"ContinuaWhileAPressAfterTheEndIsHeld", kNoMultiplicative,
+     "click 1 6, answer 29, click 2 16, answer 72, press 2 1, restart", Released::Hidden},
+};
+
+TEST(PressAndRelease, AReleaseRepaintsItsCellOnlyWhileItCanStillBeChosen) {
+  for (const HeldCase& hc : kHeldCases) {
+    SCOPED_TRACE(hc.name);
+    ExerciseHarness h;
+    ScriptThenLowest random(hc.draws);
+    h.start(0, random);
+    const Cell held = act(h, random, hc.script);
+    const bool live = hc.released == Released::Live;
+    ASSERT_EQ(h.live(held.r, held.c), live);
+    const std::vector<std::string> before = boardLook(h.board);
+
+    h.engine.La01MouseUp(held.r, held.c);
+    const BoardCell& cell = h.board.cell(held.r, held.c);
+    EXPECT_EQ(cell.colour, live ? clMoneyGreen : clCream);
+    EXPECT_EQ(cell.enabled, live);
+    EXPECT_EQ(cell.visible, hc.released != Released::Hidden);
+    EXPECT_EQ(changedCells(before, h.board),
+              live ? std::vector<std::string>{Board::cellName(held.r, held.c)} : std::vector<std::string>{});
+    if (hc.released == Released::Hidden) expectNewExerciseLook(h.board);
+    EXPECT_EQ(h.window.momentTexts().back(), "released");
+  }
+}
+
+// A refused press held by the mouse and an accepted one by a key: each
+// release ends its own press, and a release of no press ends nothing.
+TEST(PressAndRelease, AReleaseEndsOnlyThePressOfItsOwnCell) {
+  Started s(kReductionExample);
+  ExerciseHarness& h = s.h;
+  const auto colour = [&h](int c) { return h.board.cell(1, c).colour; };
+  h.engine.La01MouseUp(1, 8);  // nothing was pressed yet
+  h.engine.La01MouseDown(1, 1);
+  h.engine.La01MouseDown(1, 8);
+  ASSERT_EQ(colour(1), clRed);
+  ASSERT_EQ(colour(8), clLime);
+  const std::vector<std::string> held = boardLook(h.board);
+  h.engine.La01MouseUp(1, 3);  // never pressed
+  EXPECT_EQ(changedCells(held, h.board), std::vector<std::string>{});
+
+  h.engine.La01MouseUp(1, 1);
+  EXPECT_EQ(colour(1), clMoneyGreen);
+  EXPECT_EQ(colour(8), clLime);
+  h.engine.La01MouseUp(1, 1);  // its press is over already
+  h.engine.La01MouseUp(1, 8);
+  EXPECT_EQ(colour(8), clMoneyGreen);
+  ASSERT_EQ(h.window.momentTexts(), (std::vector<std::string>{"started", "refused a number", "asked 20 : 5",
+                                                              "released", "released"}));
+  const std::vector<Moment>& told = h.window.moments;
+  EXPECT_EQ(told[3].c, 1);
+  EXPECT_EQ(told[4].c, 8);
+}
+
+// ---------------------------------------------------------------------------
 // The worked example from row 1 to the end, as "click -> rows after".
 
 struct Step {

@@ -50,7 +50,8 @@ class ExerciseEvents {
   // A press that chooses nothing: the pressed cell (r, c) is red until it is
   // released. A question still open stays open.
   virtual void choiceRefused(Refusal /*why*/, int /*r*/, int /*c*/) {}
-  // The press on cell (r, c) is over; the cell is money green again.
+  // The press on cell (r, c) is over; the cell is money green again, unless
+  // it was greyed or hidden while it was held.
   virtual void cellReleased(int /*r*/, int /*c*/) {}
   // A new row (2 or further) is written, live and current.
   virtual void rowStarted(int /*row*/) {}

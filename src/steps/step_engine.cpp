@@ -5,6 +5,7 @@
 #include "steps/step_engine.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "model/generator.h"
@@ -46,6 +47,7 @@ void StepEngine::generate(RandomSource& random) {
 }
 
 void StepEngine::La01MouseDown(int r, int c) {
+  held_.set(static_cast<std::size_t>(Board::index(r, c)));
   if (phase_ != Phase::Working && phase_ != Phase::Asking) return;
   const BoardCell& cell = board_.cell(r, c);
   const int tag = cell.tag;
@@ -124,10 +126,16 @@ void StepEngine::askRunningValue(int r, int c, int k) {
   ask({Question::Kind::RunningValue, 0, kind, b});
 }
 
-// The colour goes back whatever the phase; before a level is chosen there is
+// The colour goes back whatever the phase, but only to a cell that can still
+// be chosen: a worked cell stays cream, and a hidden one keeps its row's start
+// look for the exercise that shows it next. Before a level is chosen there is
 // no exercise to tell of.
 void StepEngine::La01MouseUp(int r, int c) {
-  board_.setCellColor(r, c, clMoneyGreen);
+  const auto i = static_cast<std::size_t>(Board::index(r, c));
+  if (!held_.test(i)) return;
+  held_.reset(i);
+  const BoardCell& cell = board_.cell(r, c);
+  if (cell.visible && cell.enabled) board_.setCellColor(r, c, clMoneyGreen);
   if (phase_ != Phase::ChoosingLevel) tell([&](ExerciseEvents& l) { l.cellReleased(r, c); });
 }
 

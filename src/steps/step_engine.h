@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ namespace quorvi {
 //
 // The engine trusts the board's cell states to route clicks: only visible,
 // enabled cells report presses, and every cell outside the row being worked
-// is hidden or greyed, so a press always concerns the current row.
+// is hidden or greyed, so a press always concerns the current row. A release
+// is not routed that way: it comes whenever the press ends, and by then the
+// answer may have greyed the cell or "continua" hidden it.
 class StepEngine {
  public:
   // `internalFault` shows "errore 02" should the generator ever meet an
@@ -50,6 +53,12 @@ class StepEngine {
   // kind decide; (r, c) is the cell to colour. Presses count while an
   // exercise runs, a question open or not; before the start and after the
   // end they do nothing.
+  //
+  // A mouse-up ends the press of its own cell and no other: one with no
+  // press of (r, c) held changes nothing and tells nothing. The cell turns
+  // money green again only while it is still shown and can be chosen; a cell
+  // greyed or hidden while it was held keeps the look the board gave it.
+  // Presses of different cells (a mouse and a key) are held and ended apart.
   void La01MouseDown(int r, int c);
   void La01MouseUp(int r, int c);
 
@@ -83,6 +92,7 @@ class StepEngine {
   MessageFn internalFault_;
   std::vector<ExerciseEvents*> listeners_;
   Phase phase_ = Phase::ChoosingLevel;
+  std::bitset<Board::kCellCount> held_;  // by Board::index: the presses not yet released
 };
 
 }  // namespace quorvi
