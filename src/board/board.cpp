@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "board/layout.h"
+
 namespace quorvi {
 namespace {
 
@@ -19,7 +21,9 @@ std::string Board::cellName(int r, int c) {
   return name;
 }
 
-CellGeometry Board::designGeometry(int r, int c) { return {32 + 24 * (c - 1), 32 * r, 22, 20}; }
+CellGeometry Board::designGeometry(int r, int c) {
+  return {32 + layout::kCellStep * (c - 1), 32 * r, layout::kCellWidth, layout::kCellHeight};
+}
 
 TColor Board::startColour(int r) { return r == 2 ? clCream : clMoneyGreen; }
 

@@ -38,4 +38,18 @@ int fittedScale(int screenHeight, int roomWidth, int roomHeight, int width, int 
   return static_cast<int>(std::max(m, 1LL));
 }
 
+int uprightScale(int screenHeight, int roomWidth, int roomHeight) {
+  return fittedScale(screenHeight, roomWidth, roomHeight, kUprightWindow.width, kUprightWindow.height);
+}
+
+Arrangement arrangementFor(int width, int height, int roomHeight) {
+  if (height <= width) return Arrangement::kLandscape;
+  // Edges are rounded, so a cell is never smaller than its unrounded size
+  // rounded down: every cell is a finger's target once that size is.
+  const long long m = uprightScale(height, width, roomHeight);
+  const long long smallest = 1LL * kSmallestTouchCell * kDesignHeight;
+  const bool fingerSized = std::min(kCellWidth, kCellHeight) * m >= smallest;
+  return fingerSized ? Arrangement::kUpright : Arrangement::kTurnTheDevice;
+}
+
 }  // namespace quorvi::layout

@@ -75,6 +75,56 @@ constexpr Rect padKey(int row, int column) {
   return {gap + column * (width + gap), gap + row * (height + gap), width, height};
 }
 
+// A cell's design size; every row lays its cells out one step apart.
+inline constexpr int kCellWidth = 22;
+inline constexpr int kCellHeight = 20;
+inline constexpr int kCellStep = 24;
+
+// The second arrangement, for a screen held upright (a tablet, a portrait
+// monitor): the board across the screen's whole width, and the question
+// panel, "NO!", "continua" and a larger number pad in the room below it, so
+// that the board gets the cells the width allows and the pad a finger's
+// keys. The board keeps its design places, moved up and left by
+// kUprightBoardShift to a margin of 8 all round; the controls inside the
+// panels stand where they do in the first arrangement.
+inline constexpr int kUprightBoardShift = 24;
+inline constexpr Rect kUprightWindow{0, 0, 614, 612};
+inline constexpr std::array<Placement, 14> kUprightPlacements{{
+    {"calc", {8, 392, 217, 41}},
+    {"Label1", {4, 10, 73, 20}},
+    {"Edit1", {88, 10, 49, 28}},
+    {"BitBtn1", {152, 8, 57, 25}},
+    {"Panel2", {233, 392, 121, 121}},
+    {"Image1", {4, 4, 112, 112}},
+    // Where the question panel stood: the exercise is over, it is gone.
+    {"continua", {79, 400, 75, 25}},
+    {"Panel1", {112, 150, 390, 218}},
+    {"Label3", {36, 50, 265, 20}},
+    {"Label2", {36, 72, 314, 20}},
+    {"livello", {36, 94, 185, 57}},
+    {"BitBtn2", {256, 120, 97, 33}},
+    {"refusalNote", {8, 356, 380, 24}},
+    {"numberPad", {362, 392, 244, 212}},
+}};
+constexpr Rect uprightPadKey(int row, int column) {
+  constexpr int width = 76;
+  constexpr int height = 48;
+  constexpr int gap = 4;
+  return {gap + column * (width + gap), gap + row * (height + gap), width, height};
+}
+
+// The smallest cell a child's finger can choose reliably, in the page's
+// pixels (CSS pixels, 96 to the inch).
+inline constexpr int kSmallestTouchCell = 24;
+
+enum class Arrangement {
+  kLandscape,
+  kUpright,
+  // Held upright on a screen too narrow for cells a finger can choose: the
+  // child is asked to turn the device, and plays once it is turned.
+  kTurnTheDevice,
+};
+
 // The whole number nearest to numerator / denominator, halves going away from
 // zero.
 int nearestRatio(long long numerator, long long denominator);
@@ -91,5 +141,12 @@ int scaledPoints(int points, int m, int d = kDesignHeight);
 // height sets no limit. Never below 1.
 int fittedScale(int screenHeight, int roomWidth, int roomHeight, int width = kWindow.width,
                 int height = kWindow.height, int d = kDesignHeight);
+
+// M for the upright arrangement, as fittedScale is for the first.
+int uprightScale(int screenHeight, int roomWidth, int roomHeight);
+
+// The arrangement for a viewport `width` x `height` whose room below the menu
+// bar is `roomHeight` high: upright when it is taller than wide.
+Arrangement arrangementFor(int width, int height, int roomHeight);
 
 }  // namespace quorvi::layout

@@ -65,6 +65,9 @@ inline constexpr std::string_view kDeleteKeyName = "cancella";
 inline constexpr std::string_view kNumberPadName = "tastierino numerico";
 // The one message of the program's own for an internal fault.
 inline constexpr std::string_view kInternalFault = "errore 02";
+// The page on a screen held upright that is too narrow for cells a finger
+// can choose.
+inline constexpr std::string_view kTurnTheDevice = "Gira lo schermo in orizzontale per giocare.";
 
 // The command line: Quorvi --help, --version, and any other argument.
 inline constexpr std::string_view kUsage =

@@ -16,6 +16,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -333,6 +335,7 @@ val textsValue() {
   out.set("deleteKeyName", text(texts::kDeleteKeyName));
   out.set("numberPadName", text(texts::kNumberPadName));
   out.set("internalFault", text(texts::kInternalFault));
+  out.set("turnTheDevice", text(texts::kTurnTheDevice));
   out.set("answerBoxName", text(texts::kAnswerBoxName));
   out.set("boardName", text(texts::kBoardName));
   out.set("noPanelName", text(texts::kNoPanelName));
@@ -348,20 +351,34 @@ val textsValue() {
   return out;
 }
 
-val layoutValue() {
-  val out = val::object();
-  out.set("designHeight", layout::kDesignHeight);
-  out.set("fontPoints", layout::kFontPoints);
-  out.set("window", rectValue(layout::kWindow));
+// One arrangement's table: the window, every control's place, the pad's
+// keys and how far the board moves from its design places.
+template <std::size_t N>
+void setArrangement(val& out, const layout::Rect& window, const std::array<layout::Placement, N>& table,
+                    layout::Rect (*padKey)(int, int), int boardShift) {
+  out.set("window", rectValue(window));
   val placements = val::object();
-  for (const layout::Placement& p : layout::kPlacements) placements.set(text(p.name), rectValue(p.design));
+  for (const layout::Placement& p : table) placements.set(text(p.name), rectValue(p.design));
   out.set("placements", placements);
   val padKeys = val::array();
   for (int row = 0; row < layout::kPadRows; ++row) {
     for (int column = 0; column < layout::kPadColumns; ++column)
-      padKeys.call<void>("push", rectValue(layout::padKey(row, column)));
+      padKeys.call<void>("push", rectValue(padKey(row, column)));
   }
   out.set("padKeys", padKeys);
+  out.set("boardShift", boardShift);
+}
+
+// The first arrangement's table, and the upright one's as `upright`.
+val layoutValue() {
+  val out = val::object();
+  out.set("designHeight", layout::kDesignHeight);
+  out.set("fontPoints", layout::kFontPoints);
+  setArrangement(out, layout::kWindow, layout::kPlacements, &layout::padKey, 0);
+  val upright = val::object();
+  setArrangement(upright, layout::kUprightWindow, layout::kUprightPlacements, &layout::uprightPadKey,
+                 layout::kUprightBoardShift);
+  out.set("upright", upright);
   val rows = val::array();
   for (int r = 1; r <= Board::kRows; ++r) rows.call<void>("push", Board::cellsInRow(r));
   out.set("cellsInRow", rows);
@@ -380,6 +397,22 @@ int scaledPoints(int points, int m) { return layout::scaledPoints(points, m); }
 
 int fittedScale(int screenHeight, int roomWidth, int roomHeight) {
   return layout::fittedScale(screenHeight, roomWidth, roomHeight);
+}
+
+int uprightScale(int screenHeight, int roomWidth, int roomHeight) {
+  return layout::uprightScale(screenHeight, roomWidth, roomHeight);
+}
+
+std::string arrangement(int width, int height, int roomHeight) {
+  switch (layout::arrangementFor(width, height, roomHeight)) {
+    case layout::Arrangement::kUpright:
+      return "upright";
+    case layout::Arrangement::kTurnTheDevice:
+      return "turnTheDevice";
+    case layout::Arrangement::kLandscape:
+      break;
+  }
+  return "landscape";
 }
 
 std::string colourOf(const std::string& name) {
@@ -422,6 +455,8 @@ EMSCRIPTEN_BINDINGS(quorvi) {
   emscripten::function("scaledRect", &scaledRect);
   emscripten::function("scaledPoints", &scaledPoints);
   emscripten::function("fittedScale", &fittedScale);
+  emscripten::function("uprightScale", &uprightScale);
+  emscripten::function("arrangement", &arrangement);
   emscripten::function("colour", &colourOf);
 }
 

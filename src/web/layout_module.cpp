@@ -29,6 +29,15 @@ EMSCRIPTEN_KEEPALIVE int fittedScale(int screenHeight, int roomWidth, int roomHe
   return quorvi::layout::fittedScale(screenHeight, roomWidth, roomHeight);
 }
 
+EMSCRIPTEN_KEEPALIVE int uprightScale(int screenHeight, int roomWidth, int roomHeight) {
+  return quorvi::layout::uprightScale(screenHeight, roomWidth, roomHeight);
+}
+
+// The arrangement as its number: 0 landscape, 1 upright, 2 turn the device.
+EMSCRIPTEN_KEEPALIVE int arrangementFor(int width, int height, int roomHeight) {
+  return static_cast<int>(quorvi::layout::arrangementFor(width, height, roomHeight));
+}
+
 EMSCRIPTEN_KEEPALIVE int scaledPoints(int points, int m) { return quorvi::layout::scaledPoints(points, m); }
 
 EMSCRIPTEN_KEEPALIVE int scaledLeft(int left, int top, int width, int height, int m) {

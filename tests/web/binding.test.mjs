@@ -240,6 +240,27 @@ test('before the core, the layout is scaled and fitted as the core does it', () 
   };
   for (const [name, screen] of Object.entries(screens)) {
     assert.equal(early.fittedScale(...screen), core.fittedScale(...screen), name);
+    assert.equal(early.uprightScale(...screen), core.uprightScale(...screen), `${name}, upright`);
+  }
+  // The arrangement of a viewport width x height with its room below the
+  // menu bar, held either way.
+  const viewports = [[1366, 768], [768, 1024], [820, 1180], [390, 844], [360, 640], [600, 960], [1080, 1920],
+                     [800, 800], [1, 2], [0, 0]];
+  for (const [width, height] of viewports) {
+    for (const [w, h] of [[width, height], [height, width]]) {
+      assert.equal(early.arrangement(w, h, h - 24), core.arrangement(w, h, h - 24), `${w} x ${h}`);
+    }
+  }
+  assert.equal(core.arrangement(768, 1024, 1000), 'upright');
+  assert.equal(core.arrangement(390, 844, 820), 'turnTheDevice');
+  assert.equal(core.arrangement(844, 390, 366), 'landscape');
+  // The upright arrangement's places, scaled as the first one's.
+  const upright = { window: layout.upright.window, ...layout.upright.placements };
+  layout.upright.padKeys.forEach((key, i) => { upright[`pad key ${i}`] = key; });
+  for (const m of [250, 577, 768, 1080]) {
+    for (const [name, design] of Object.entries(upright)) {
+      assert.deepEqual(early.scaledRect(design, m), core.scaledRect(design, m), `upright ${name} at M = ${m}`);
+    }
   }
   assert.deepEqual(early.colour('teal'), core.colour('teal'));
   assert.deepEqual(early.layout(), layout);
