@@ -6,6 +6,9 @@
 // screen: M is the viewport's height, unless the room below the menu bar is
 // too small for the layout at that scale; every control then stands at its
 // design place scaled by M / 500, edges rounded as the core rounds them.
+// A viewport held upright takes the core's second arrangement (the board
+// across the width, the panels below it), or, too narrow for cells a finger
+// can choose, asks to be turned: the core says which.
 // The design's colours the page takes from the core, as custom properties.
 export const colourNames = ['moneyGreen', 'cream', 'lime', 'red', 'blue', 'teal', 'skyBlue', 'silver'];
 
@@ -25,6 +28,8 @@ export function place(element, rect) {
 // snapshot's (what the built core answered, js/snapshot.js) and those of the
 // core's own scaling, compiled alone into the small module `scaling` (in
 // base64), which compiles at once, in the task that asks.
+const arrangements = ['landscape', 'upright', 'turnTheDevice'];
+
 export function coreBeforeTheCore(snapshot, scaling) {
   const bytes = Uint8Array.from(atob(scaling), (c) => c.charCodeAt(0));
   const scale = new WebAssembly.Instance(new WebAssembly.Module(bytes)).exports;
@@ -33,6 +38,8 @@ export function coreBeforeTheCore(snapshot, scaling) {
     layout: () => snapshot.layout,
     colour: (name) => snapshot.colours[name],
     fittedScale: (screenHeight, roomWidth, roomHeight) => scale.fittedScale(screenHeight, roomWidth, roomHeight),
+    uprightScale: (screenHeight, roomWidth, roomHeight) => scale.uprightScale(screenHeight, roomWidth, roomHeight),
+    arrangement: (width, height, roomHeight) => arrangements[scale.arrangementFor(width, height, roomHeight)],
     scaledPoints: (points, m) => scale.scaledPoints(points, m),
     scaledRect: ({ left, top, width, height }, m) => ({
       left: scale.scaledLeft(left, top, width, height, m),
@@ -46,11 +53,14 @@ export function coreBeforeTheCore(snapshot, scaling) {
 export class Layout {
   #core;
   #design;
+  #table; // the arrangement's: window, placements, padKeys, boardShift
+  #arrangement = '';
   #m = 0;
 
   constructor(core) {
     this.#core = core;
     this.#design = core.layout();
+    this.#table = this.#design;
     const root = document.documentElement.style;
     for (const name of colourNames) root.setProperty(cssName(name), core.colour(name));
   }
@@ -59,12 +69,23 @@ export class Layout {
     return this.#m;
   }
 
-  // The scale for the viewport now: false when it is the one laid out.
+  // 'landscape', 'upright' or 'turnTheDevice'.
+  get arrangement() {
+    return this.#arrangement;
+  }
+
+  // The arrangement and scale for the viewport now: false when they are the
+  // ones laid out.
   measure(menuBar) {
-    const room = window.innerHeight - menuBar.offsetHeight;
-    const m = this.#core.fittedScale(window.innerHeight, window.innerWidth, room);
-    if (m === this.#m) return false;
+    const { innerWidth: width, innerHeight: height } = window;
+    const room = height - menuBar.offsetHeight;
+    const arrangement = this.#core.arrangement(width, height, room);
+    const m = arrangement === 'upright' ? this.#core.uprightScale(height, width, room)
+                                        : this.#core.fittedScale(height, width, room);
+    if (m === this.#m && arrangement === this.#arrangement) return false;
     this.#m = m;
+    this.#arrangement = arrangement;
+    this.#table = arrangement === 'upright' ? this.#design.upright : this.#design;
     return true;
   }
 
@@ -74,12 +95,21 @@ export class Layout {
 
   // The client area and every control in the design's table.
   apply(clientArea) {
-    const area = this.scaled({ left: 0, top: 0, width: this.#design.window.width, height: this.#design.window.height });
+    document.body.dataset.arrangement = this.#arrangement;
+    const turn = document.getElementById('turnNotice');
+    if (turn) turn.hidden = this.#arrangement !== 'turnTheDevice';
+    const { window: designWindow } = this.#table;
+    const area = this.scaled({ left: 0, top: 0, width: designWindow.width, height: designWindow.height });
     clientArea.style.width = `${area.width}px`;
     clientArea.style.height = `${area.height}px`;
     const points = this.#core.scaledPoints(this.#design.fontPoints, this.#m);
     document.documentElement.style.setProperty('--cell-font', `${points}pt`);
-    for (const [name, design] of Object.entries(this.#design.placements)) {
+    // The window's own font keeps its size on every larger screen, as on the
+    // desktop; on a smaller one it shrinks with the panels it is written in,
+    // which would otherwise spill it out of them.
+    const windowPoints = Math.min(points, this.#design.fontPoints);
+    document.documentElement.style.setProperty('--window-font', `${windowPoints}pt`);
+    for (const [name, design] of Object.entries(this.#table.placements)) {
       const control = document.getElementById(name);
       if (control) place(control, this.scaled(design));
     }
@@ -88,11 +118,13 @@ export class Layout {
   }
 
   cellRect(r, c) {
-    return this.scaled(this.#core.cellDesign(r, c));
+    const design = this.#core.cellDesign(r, c);
+    const shift = this.#table.boardShift;
+    return this.scaled({ ...design, left: design.left - shift, top: design.top - shift });
   }
 
   padKeyRect(index) {
-    return this.scaled(this.#design.padKeys[index]);
+    return this.scaled(this.#table.padKeys[index]);
   }
 
   get cellsInRow() {

@@ -8,7 +8,7 @@
 // presses, keys and answers back.
 import { BoardView } from './board_view.js';
 import { loadCore } from './core.js';
-import { fit } from './fit.js';
+import { fitAll } from './fit.js';
 import { KeyboardFrame } from './keyboard.js';
 import { Layout } from './layout.js';
 import { MessageBox } from './message_box.js';
@@ -16,7 +16,7 @@ import { Moments } from './moments.js';
 import { NoPanel, QuestionPanel, RefusalNote } from './panels.js';
 import { Speech } from './speech.js';
 import { handOver, start } from './start.js';
-import { TouchPad } from './touch.js';
+import { DeviceKeyboard, TouchPad } from './touch.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -39,6 +39,7 @@ const question = new QuestionPanel(exercise, texts, messageBox);
 const no = new NoPanel(texts);
 const note = new RefusalNote();
 const pad = new TouchPad(board, layout, texts);
+const deviceKeyboard = new DeviceKeyboard(board, $('Edit1'));
 const keyboard = new KeyboardFrame(exercise, board, $('board'));
 // A press ends however it ends: a box that opens over it ends it too.
 function endPresses() {
@@ -48,11 +49,12 @@ function endPresses() {
 
 // The order in which the views hear a moment: the speech first, as it must
 // know whether the answer box had the focus before the question panel moves
-// it there; then the panels, so that the question panel is shown before
-// anything looks for it; the pad after the question panel it stands beside;
-// and the keyboard frame last, as it takes the focus once every panel is as
-// the moment wants it.
-for (const view of [speech, start, question, no, note, pad, keyboard]) moments.subscribe(view);
+// it there; the device's keyboard chosen before that focus opens it; then
+// the panels, so that the question panel is shown before anything looks for
+// it; the pad after the question panel it stands beside; and the keyboard
+// frame last, as it takes the focus once every panel is as the moment wants
+// it.
+for (const view of [speech, deviceKeyboard, start, question, no, note, pad, keyboard]) moments.subscribe(view);
 moments.subscribe({ internalFault: ({ message }) => messageBox.show(message, 'error') });
 
 function showInformation() {
@@ -68,12 +70,23 @@ document.addEventListener('keydown', (event) => {
 });
 handOver({ showInformation });
 
+// While the page asks to be turned the board is not drawn, and the keyboard
+// has nowhere to be: it goes back where it was once the device is turned
+// (on the level, if the page opened asking).
+let keyboardBeforeTurning = null;
 function relayout() {
   if (!layout.measure($('MainMenu1'))) return;
+  const turning = layout.arrangement === 'turnTheDevice';
+  if (turning && !keyboardBeforeTurning) keyboardBeforeTurning = document.activeElement ?? document.body;
   layout.apply($('clientArea'));
   board.relayout();
   pad.relayout();
-  for (const box of document.querySelectorAll('.fitted')) fit(box);
+  fitAll();
+  if (turning || !keyboardBeforeTurning) return;
+  const back = keyboardBeforeTurning;
+  keyboardBeforeTurning = null;
+  if (back !== document.body && back.isConnected && back.offsetParent !== null) back.focus();
+  else if (!$('Panel1').hidden) $('livello').querySelector('input:checked')?.focus();
 }
 relayout();
 window.addEventListener('resize', relayout);

@@ -9,6 +9,7 @@ const $ = (id) => document.getElementById(id);
 
 export class MessageBox {
   #returnTo = null;
+  #caret = null;
   #waiting = [];
   #opening;
 
@@ -38,6 +39,7 @@ export class MessageBox {
     }
     this.#opening();
     this.#returnTo = document.activeElement;
+    this.#caret = caretOf(this.#returnTo);
     $('messageBox').dataset.kind = kind;
     $('messageBox').setAttribute('role', kind === 'error' ? 'alertdialog' : 'dialog');
     $('messageText').textContent = text;
@@ -45,10 +47,24 @@ export class MessageBox {
     $('messageOk').focus();
   }
 
+  // The box closed by a click leaves the document's selection where the
+  // click put it, even with the focus given back to the answer box, which
+  // then takes no keys: the box's caret is put back as it was, and with it
+  // the selection.
   #closed() {
     const back = this.#returnTo;
     this.#returnTo = null;
-    if (back && back.isConnected && !back.closest('[hidden]')) back.focus();
+    if (back && back.isConnected && !back.closest('[hidden]')) {
+      back.focus();
+      if (this.#caret) back.setSelectionRange(...this.#caret);
+    }
+    this.#caret = null;
     if (this.#waiting.length) this.show(...this.#waiting.shift());
   }
+}
+
+// A text box's caret and selection, to be put back; null for anything else.
+function caretOf(element) {
+  if (!(element instanceof HTMLInputElement) || element.selectionStart === null) return null;
+  return [element.selectionStart, element.selectionEnd, element.selectionDirection ?? 'none'];
 }

@@ -21,7 +21,7 @@ export class QuestionPanel {
     this.#exercise = exercise;
     this.#messageBox = messageBox;
     $('Edit1').setAttribute('aria-label', texts.answerBoxName);
-    $('BitBtn1').append(texts.ok);
+    setFittedText($('BitBtn1'), texts.ok);
     $('calc').addEventListener('submit', (event) => {
       event.preventDefault();
       this.#exercise.answer($('Edit1').value);

@@ -11,6 +11,8 @@
 // as it is; the core then decides as always. The rest of the page, the core
 // with it, loads once the panel is on the screen, so none of it stands
 // before the panel's first frame.
+import { keepTheKeyboard } from './default_buttons.js';
+import { fitAll, setFittedText } from './fit.js';
 import { coreBeforeTheCore, Layout } from './layout.js';
 import { scaling, snapshot } from './snapshot.js';
 
@@ -26,8 +28,8 @@ export class StartPanel {
 
   constructor(texts) {
     this.#startLevel = texts.startLevel;
-    $('Label3').textContent = texts.startHint;
-    $('Label2').textContent = texts.clickHint;
+    setFittedText($('Label3'), texts.startHint);
+    setFittedText($('Label2'), texts.clickHint);
     const group = $('livello');
     group.querySelector('legend').textContent = texts.levelTitle;
     texts.levels.forEach((level, index) => {
@@ -41,12 +43,12 @@ export class StartPanel {
       label.append(item, level);
       group.append(label);
     });
-    $('BitBtn2').append(texts.ok);
+    setFittedText($('BitBtn2'), texts.ok);
     $('Panel1').addEventListener('submit', (event) => {
       event.preventDefault();
       this.#start(this.level());
     });
-    $('continua').textContent = texts.continua;
+    setFittedText($('continua'), texts.continua);
     $('continua').addEventListener('click', () => this.#exercise.nextExercise());
   }
 
@@ -90,7 +92,9 @@ export class StartPanel {
 }
 
 export const start = new StartPanel(snapshot.texts);
+keepTheKeyboard([$('BitBtn1'), $('BitBtn2')]);
 $('caption').textContent = snapshot.texts.caption;
+$('turnNotice').textContent = snapshot.texts.turnTheDevice;
 $('Informazioni1').textContent = snapshot.texts.menuItem;
 // A menu takes no keyboard focus: the box gives it back to where it was.
 $('Informazioni1').addEventListener('mousedown', (event) => event.preventDefault());
@@ -145,6 +149,7 @@ try {
   const layout = new Layout(coreBeforeTheCore(snapshot, scaling));
   layout.measure($('MainMenu1'));
   layout.apply($('clientArea'));
+  fitAll();
   start.show();
 } finally {
   afterTheFirstFrame(loadTheRest);

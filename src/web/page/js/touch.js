@@ -6,9 +6,29 @@
 // panel: 1 2 3 / 4 5 6 / 7 8 9 / ⌫ 0 OK, keys drawn like the cells. A digit
 // and ⌫ edit the answer box where its caret stands, OK is the question
 // panel's OK. Without a touch the pad is never made.
+import { setFittedText } from './fit.js';
 import { place } from './layout.js';
 
 const $ = (id) => document.getElementById(id);
+
+// Asked by a finger, the pad is the keyboard: the answer box opens none of
+// the device's own over it (a real keyboard still types). Asked by the
+// mouse or the keys, the device's number keyboard as before. It hears the
+// question before the question panel puts the focus in the box, as a device
+// opens its keyboard then.
+export class DeviceKeyboard {
+  #board;
+  #box;
+
+  constructor(board, box) {
+    this.#board = board;
+    this.#box = box;
+  }
+
+  questionAsked() {
+    this.#box.inputMode = this.#board.fingerDown ? 'none' : 'numeric';
+  }
+}
 
 export class TouchPad {
   #board;
@@ -49,7 +69,7 @@ export class TouchPad {
       key.type = 'button';
       key.className = 'pad-key';
       key.tabIndex = -1;
-      key.textContent = caption;
+      setFittedText(key, caption);
       if (caption === this.#texts.deleteKey) key.setAttribute('aria-label', this.#texts.deleteKeyName);
       this.#listen(key, caption);
       this.#keys.push(key);
