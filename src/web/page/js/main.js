@@ -13,6 +13,7 @@ import { KeyboardFrame } from './keyboard.js';
 import { Layout } from './layout.js';
 import { MessageBox } from './message_box.js';
 import { Moments } from './moments.js';
+import { OfflineRelease } from './offline.js';
 import { NoPanel, QuestionPanel, RefusalNote } from './panels.js';
 import { Speech } from './speech.js';
 import { handOver, start } from './start.js';
@@ -56,6 +57,10 @@ function endPresses() {
 // it.
 for (const view of [speech, deviceKeyboard, start, question, no, note, pad, keyboard]) moments.subscribe(view);
 moments.subscribe({ internalFault: ({ message }) => messageBox.show(message, 'error') });
+// A newer release waits for the end of every exercise: this one's too, from
+// the first, which an OK pressed while the core loaded starts at attach().
+const offline = new OfflineRelease(exercise, $('continua'));
+moments.subscribe(offline);
 
 function showInformation() {
   messageBox.show(texts.information.join('\n'));
@@ -99,27 +104,5 @@ start.attach(exercise);
 document.documentElement.dataset.ready = 'true';
 performance.mark('quorvi-ready');
 
-// Offline after one visit: the service worker keeps this release's files. A
-// newer release found waiting takes over at once while no exercise runs
-// (the page reloads under it); during an exercise it waits for the next
-// visit, so nothing the child is doing is lost.
-function keepOffline() {
-  if (!('serviceWorker' in navigator)) return;
-  const controlled = navigator.serviceWorker.controller !== null;
-  const takeOver = (worker) => {
-    if (worker && exercise.phase() === 'choosingLevel') worker.postMessage('skipWaiting');
-  };
-  navigator.serviceWorker.addEventListener('controllerchange', () => {
-    if (controlled) window.location.reload();
-  });
-  navigator.serviceWorker.register('sw.js').then((registration) => {
-    takeOver(registration.waiting);
-    registration.addEventListener('updatefound', () => {
-      const worker = registration.installing;
-      worker.addEventListener('statechange', () => {
-        if (worker.state === 'installed' && controlled) takeOver(worker);
-      });
-    });
-  }, () => {});
-}
-keepOffline();
+// Offline after one visit, and a newer release taken in whole.
+offline.keep();
