@@ -61,8 +61,9 @@ done < <(
 )
 
 # The browser edition: emscripten builds it (its JavaScript tools need node's
-# acorn), and the page carries the cells' face.
-web=(emscripten node-acorn nodejs fonts-liberation2 librsvg2-bin)
+# acorn), and the page carries the cells' face, cut down by fontTools to a
+# WOFF2 (brotli).
+web=(emscripten node-acorn nodejs fonts-liberation2 librsvg2-bin python3-fonttools python3-brotli)
 
 case $need in
   run) ;;
@@ -78,7 +79,11 @@ case $need in
       desktop-file-utils appstream dpkg-dev xz-utils git file binutils lintian autopkgtest reuse man-db
       clang-format-14 clang-tidy-14
       clang libclang-rt-14-dev
-      "${web[@]}" chromium chromium-driver python3-selenium
+      "${web[@]}" chromium chromium-driver python3-selenium firefox-esr python3-websocket webkit2gtk-driver
+      # The server examples: the tests run each server privately, on the
+      # loopback address (where a machine starts services, Debian also
+      # starts them as its own, on port 80).
+      nginx-light apache2 openssl
     )
     # npm fetches the one test tool Debian lacks. A node from elsewhere (as
     # on these machines) brings its own npm, and Debian's would displace it.

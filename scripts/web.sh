@@ -20,4 +20,5 @@ cmake --build "$root/build-web" -j "$(nproc 2>/dev/null || echo 2)"
 edition="$root/build-web/quorvi-web"
 echo "Quorvi nel browser: http://localhost:$port/  (la cartella: $edition)"
 # Bound to the loopback address: nothing outside this machine reaches it.
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$edition"
+# The same headers as the server examples in packaging/web.
+exec python3 "$root/scripts/web_server.py" "$edition" "$port"

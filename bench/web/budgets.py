@@ -12,8 +12,9 @@
   button's caption), with none of WebDriver's latency in noticing the page.
   The panel is drawn before the core has loaded, so the moment the page is
   ready to play is given too (no budget);
-- size: every file of the edition gzip-compressed, without the font
-  (budget 150 KiB) and with it (budget 400 KiB);
+- size: everything a first visit downloads, gzip-compressed, the face
+  included: the service worker and every file it keeps (budget 120 KiB;
+  tests/web/school_test.py's TestFirstVisit holds the same budget);
 - press: from a press on a cell (the pointer event's time) to the frame
   that paints it, in frames of the browser's refresh (budget: a median
   within one frame).
@@ -23,6 +24,7 @@ budget is not kept)
 """
 import gzip
 import os
+import re
 import shutil
 import statistics
 import sys
@@ -65,14 +67,11 @@ def gzip_size(path):
 
 
 def sizes():
-    total, font = 0, 0
-    for folder, _, files in os.walk(EDITION):
-        for name in files:
-            size = gzip_size(os.path.join(folder, name))
-            total += size
-            if name.endswith(".ttf"):
-                font += size
-    return total - font, total
+    """What a first visit downloads, and the face's part of it."""
+    with open(os.path.join(EDITION, "sw.js")) as f:
+        names = ["sw.js"] + re.findall(r"^  '([^']+)',$", f.read(), re.M)
+    size = {name: gzip_size(os.path.join(EDITION, name)) for name in names}
+    return sum(size.values()), sum(s for name, s in size.items() if name.startswith("fonts/"))
 
 
 def first_frame(page, url):
@@ -129,14 +128,14 @@ def main():
 
     (empty_frame, _), (panel, ready) = (map(statistics.median, zip(*times)) for times in (empty, quorvi))
     ratio = panel / empty_frame
-    without_font, with_font = sizes()
+    first_visit, face = sizes()
     print("first frame as the browser painted it, median of %d: empty page %.1f ms, Quorvi %.1f ms: %.2f x"
           " (budget 1.5 x)" % (ROUNDS, empty_frame, panel, ratio))
     print("ready to play (the core loaded), median: %.1f ms (no budget)" % ready)
-    print("edition gzip-compressed: %.1f KiB without the font (budget 150), %.1f KiB with it (budget 400)"
-          % (without_font / 1024, with_font / 1024))
+    print("a first visit gzip-compressed: %.1f KiB, the face %.1f KiB of it (budget 120)"
+          % (first_visit / 1024, face / 1024))
     print("press to its frame, median of 41: %.2f frames of %.1f ms (budget 1)" % (press, frame))
-    kept = ratio <= 1.5 and without_font <= 150 * 1024 and with_font <= 400 * 1024 and press <= 1
+    kept = ratio <= 1.5 and first_visit <= 120 * 1024 and press <= 1
     print("budgets kept" if kept else "A BUDGET IS NOT KEPT")
     return 0 if kept else 1
 

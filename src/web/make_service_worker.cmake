@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # cmake -DEDITION=dir -DTEMPLATE=sw.js.in -DPROJECT_VERSION=x.y.z -P make_service_worker.cmake
-# Writes EDITION/sw.js: the list of every file of the edition (but itself)
-# and the release's name, its version and a digest of those files.
+# Writes EDITION/sw.js: the list of every file of the edition (but itself
+# and the face's licence, which no page asks for: every first visit would
+# download it) and the release's name, its version and a digest of those
+# files.
 file(GLOB_RECURSE files RELATIVE ${EDITION} ${EDITION}/*)
-list(REMOVE_ITEM files sw.js)
+list(REMOVE_ITEM files sw.js fonts/LICENCE)
 list(SORT files)
 set(digests)
 set(names)
