@@ -5,8 +5,8 @@
 # The browser edition is built by emscripten, in a build tree of its own
 # (<build>/web) configured from this same source with emscripten's
 # toolchain: the core, the binding and the page. QUORVI_BUILD_WEB is
-#   AUTO  (default) built where emscripten, node's acorn and the cells' face
-#         are found;
+#   AUTO  (default) built where emscripten, node's acorn, the cells' face and
+#         the tools that cut it are found;
 #   ON    they must be there: configuring fails and names what is missing;
 #   OFF   not built.
 # Sets QUORVI_WEB_BUILT and QUORVI_WEB_EDITION (the edition's folder).
@@ -36,10 +36,16 @@ if(NOT web_mode STREQUAL "OFF")
   if(NOT EXISTS /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf)
     list(APPEND web_missing "Liberation Sans")
   endif()
+  # The face's subset is cut by Debian's python3 with fontTools and brotli.
+  execute_process(COMMAND /usr/bin/python3 -c "import brotli, fontTools.subset" RESULT_VARIABLE web_fonttools
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(NOT web_fonttools EQUAL 0)
+    list(APPEND web_missing "python3's fontTools and brotli")
+  endif()
   list(JOIN web_missing ", " web_missing_text)
   if(web_missing AND web_mode STREQUAL "ON")
     message(FATAL_ERROR "QUORVI_BUILD_WEB=ON, but the browser edition needs: ${web_missing_text}"
-                        " (Debian packages: emscripten node-acorn fonts-liberation2)")
+                        " (Debian packages: emscripten node-acorn fonts-liberation2 python3-fonttools python3-brotli)")
   elseif(web_missing)
     message(STATUS "Browser edition: not built, missing ${web_missing_text}")
   else()

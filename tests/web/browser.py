@@ -2,26 +2,28 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The browser edition in a real browser: Debian's Chromium, headless,
-driven by chromium-driver through Selenium, with the mouse, the finger and
-the keyboard sent as the browser's own input events (the DevTools
-protocol's Input domain), the way a device sends them.
+"""The browser edition in a real browser: by default Debian's Chromium,
+headless, driven by chromium-driver through Selenium, with the mouse, the
+finger and the keyboard sent as the browser's own input events (the DevTools
+protocol's Input domain), the way a device sends them. QUORVI_ENGINE=firefox
+opens Firefox ESR instead, over WebDriver BiDi (firefox_bidi.py), and
+QUORVI_ENGINE=webkit WebKitGTK's MiniBrowser through its WebDriver
+(webkit.py), both with W3C input actions; open_page() opens the one named.
 
 The page is served from the built folder on a loopback port, as any static
 web server would serve it. What the tests read is what the child sees: the
 cells' captions, colours and states, the panels shown, the focus.
 """
+import ctypes
 import functools
 import http.server
 import os
+import signal
 import sys
 import tempfile
 import threading
 import time
-
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
+import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
 import expression  # noqa: E402  the tests' one reference of the expression
@@ -67,7 +69,18 @@ def serve(folder):
     return server, "http://127.0.0.1:%d/" % server.server_address[1]
 
 
+def ends_with_the_tests():
+    """Run in a browser's or a display server's process before it starts: the
+    kernel ends it when the tests' process goes, even killed at a timeout."""
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
 def chromium(width=1366, height=768, scale=1):
+    # Selenium only where Chromium runs: Firefox's tests need none.
+    from selenium import webdriver
+    from selenium.webdriver.chrome.options import Options
+    from selenium.webdriver.chrome.service import Service
+
     options = Options()
     options.binary_location = CHROMIUM
     for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -97,30 +110,85 @@ return rows;
 
 SHOWN = "const e = document.getElementById(arguments[0]); return !!e && !e.hidden && e.offsetParent !== null;"
 
+# The engine the pages open in: chromium, firefox or webkit.
+ENGINE = os.environ.get("QUORVI_ENGINE", "chromium")
+ENGINES = ("chromium", "firefox", "webkit")
 
-class Page:
-    """One browser on the served edition."""
 
-    def __init__(self, url, width=1366, height=768, scale=1, before=None, until="ready"):
-        """Opens url and waits until the page says `until`: "ready" to play,
-        or "startShown", its start panel drawn (the core may still load)."""
-        self.driver = chromium(width, height, scale)
-        self.width, self.height = width, height
-        if before:
-            # Runs in every document before its own scripts.
-            self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": before})
-        self.driver.get(url)
-        self.wait_for(lambda: self.js("return document.documentElement.dataset[arguments[0]] === 'true'", until),
-                      "the page: " + until)
+def chromium_only(why):
+    """Skips a test in the other engines: it needs `why`, which only
+    Chromium has (mostly its DevTools protocol)."""
+    return unittest.skipUnless(ENGINE == "chromium", "only Chromium has %s; the engine is %s" % (why, ENGINE))
 
+
+class PageBase:
+    """One browser on the served edition, whichever its engine. An engine
+    gives the primitives (scripts, navigation, the viewport, input events);
+    what the child sees and does is read and done through them alike in all.
+
+    Input takes the DevTools protocol's names in every engine: mouse kinds
+    "mouseMoved", "mousePressed", "mouseReleased"; touch kinds "touchStart",
+    "touchMove", "touchEnd"; key kinds "keyDown", "keyUp". A button or a
+    finger pressed stays pressed until a later call lets it go."""
+
+    engine = None
+    # Whether the engine's driver sends touch events (touch() skips if not).
+    can_touch = True
+    width = height = 0
+
+    # The engine's primitives.
     def close(self):
-        self.driver.quit()
+        raise NotImplementedError
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        """Runs a function body (its arguments in `arguments`); returns what
+        it returns."""
+        raise NotImplementedError
+
+    def js_async(self, script, *args):
+        """As js(), the result given to the callback passed last."""
+        raise NotImplementedError
+
+    def go(self, url):
+        raise NotImplementedError
+
+    def reload(self):
+        raise NotImplementedError
+
+    def source(self):
+        """The document as the browser serializes it now."""
+        raise NotImplementedError
+
+    def resize(self, width, height):
+        """Makes the viewport width x height CSS pixels, as a tablet turned."""
+        raise NotImplementedError
+
+    def cut_network(self):
+        """Takes the browser offline where its driver can; a test cuts its
+        server as well, which is the cut every engine sees."""
+        raise NotImplementedError
+
+    def screenshot(self, path):
+        raise NotImplementedError
+
+    def mouse(self, kind, x, y, button="left"):
+        raise NotImplementedError
+
+    def touch(self, kind, x=None, y=None):
+        raise NotImplementedError
+
+    def _key(self, kind, key, modifiers):
+        """One key event while exactly `modifiers` are held."""
+        raise NotImplementedError
 
     def cdp(self, command, params):
-        return self.driver.execute_cdp_cmd(command, params)
+        raise unittest.SkipTest("only Chromium has the DevTools protocol's %s; the engine is %s"
+                                % (command, self.engine))
+
+    # Shared by every engine.
+    def wait_until(self, until):
+        self.wait_for(lambda: self.js("return document.documentElement.dataset[arguments[0]] === 'true'", until),
+                      "the page: " + until)
 
     def wait_for(self, condition, what, timeout=WAIT):
         deadline = time.monotonic() + timeout
@@ -162,12 +230,6 @@ class Page:
         return self.centre('.cell[data-r="%d"][data-c="%d"]' % (r, c))
 
     # The child's hands: the browser's own input events.
-    def mouse(self, kind, x, y, button="left"):
-        buttons = {"left": 1, "right": 2, "middle": 4}[button]
-        self.cdp("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": button,
-                                              "buttons": buttons if kind == "mousePressed" else 0,
-                                              "clickCount": 1})
-
     def click_at(self, x, y, button="left"):
         self.mouse("mouseMoved", x, y)
         self.mouse("mousePressed", x, y, button)
@@ -179,10 +241,6 @@ class Page:
     def click_cell(self, r, c):
         self.click_at(*self.cell_centre(r, c))
 
-    def touch(self, kind, x=None, y=None):
-        points = [] if kind in ("touchEnd", "touchCancel") else [{"x": x, "y": y, "id": 1}]
-        self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
-
     def tap_at(self, x, y):
         self.touch("touchStart", x, y)
         self.touch("touchEnd")
@@ -190,14 +248,114 @@ class Page:
     def tap(self, selector):
         self.tap_at(*self.centre(selector))
 
+    MODIFIERS = ("Alt", "Control", "Meta", "Shift")
+
+    def key(self, kind, key, modifiers=()):
+        """A key event with `modifiers` held ("Shift", "Control", "Alt",
+        "Meta"): those not yet held are pressed first, those held and not
+        named are let go; they stay as they are after it."""
+        self.hold(modifiers)
+        self._key(kind, key, self.held())
+
+    def held(self):
+        """The modifier keys held now, in MODIFIERS' order."""
+        return tuple(m for m in self.MODIFIERS if m in self.__dict__.get("_held", ()))
+
+    def hold(self, modifiers):
+        """Presses and lets go of modifier keys until exactly `modifiers` are held."""
+        unknown = set(modifiers) - set(self.MODIFIERS)
+        if unknown:
+            raise ValueError("no modifier key %s" % ", ".join(sorted(unknown)))
+        held = self.__dict__.setdefault("_held", set())
+        for name in [m for m in self.held() if m not in modifiers]:
+            held.discard(name)
+            self._key("keyUp", name, self.held())
+        for name in [m for m in self.MODIFIERS if m in modifiers and m not in held]:
+            held.add(name)
+            self._key("keyDown", name, self.held())
+
+    def press_key(self, key, modifiers=()):
+        self.key("keyDown", key, modifiers)
+        self.key("keyUp", key, modifiers)
+        self.hold(())
+
+    def type(self, text):
+        for ch in text:
+            self.press_key(ch)
+
+    def answer(self, value):
+        self.type(str(value))
+        self.press_key("Enter")
+
+
+class Page(PageBase):
+    """The edition in Chromium, input sent by the DevTools protocol."""
+
+    engine = "chromium"
+
+    def __init__(self, url, width=1366, height=768, scale=1, before=None, until="ready"):
+        """Opens url and waits until the page says `until`: "ready" to play,
+        or "startShown", its start panel drawn (the core may still load)."""
+        self.driver = chromium(width, height, scale)
+        self.width, self.height, self.scale = width, height, scale
+        if before:
+            # Runs in every document before its own scripts.
+            self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": before})
+        self.driver.get(url)
+        self.wait_until(until)
+
+    def close(self):
+        self.driver.quit()
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def js_async(self, script, *args):
+        return self.driver.execute_async_script(script, *args)
+
+    def go(self, url):
+        self.driver.get(url)
+
+    def reload(self):
+        self.driver.refresh()
+
+    def source(self):
+        return self.driver.page_source
+
+    def resize(self, width, height):
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": width, "height": height, "deviceScaleFactor": self.scale, "mobile": False})
+        self.width, self.height = width, height
+
+    def cut_network(self):
+        self.cdp("Network.enable", {})
+        self.cdp("Network.emulateNetworkConditions",
+                 {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+    def cdp(self, command, params):
+        return self.driver.execute_cdp_cmd(command, params)
+
+    def mouse(self, kind, x, y, button="left"):
+        buttons = {"left": 1, "right": 2, "middle": 4}[button]
+        self.cdp("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": button,
+                                              "buttons": buttons if kind == "mousePressed" else 0,
+                                              "clickCount": 1})
+
+    def touch(self, kind, x=None, y=None):
+        points = [] if kind in ("touchEnd", "touchCancel") else [{"x": x, "y": y, "id": 1}]
+        self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
     KEYS = {
         "Enter": (13, "Enter", "\r"), " ": (32, "Space", " "), "ArrowLeft": (37, "ArrowLeft", ""),
         "ArrowRight": (39, "ArrowRight", ""), "Home": (36, "Home", ""), "End": (35, "End", ""),
         "Backspace": (8, "Backspace", ""), "F1": (112, "F1", ""), "Escape": (27, "Escape", ""),
-        "Tab": (9, "Tab", ""),
+        "Tab": (9, "Tab", ""), "Shift": (16, "ShiftLeft", ""), "Control": (17, "ControlLeft", ""),
+        "Alt": (18, "AltLeft", ""), "Meta": (91, "MetaLeft", ""),
     }
+    # The protocol's modifier bits.
+    MODIFIER_BITS = {"Alt": 1, "Control": 2, "Meta": 4, "Shift": 8}
 
-    def key(self, kind, key):
+    def _key(self, kind, key, modifiers):
         if key in self.KEYS:
             code, name, text = self.KEYS[key]
         elif key.isdigit():
@@ -206,13 +364,12 @@ class Page:
             code, name, text = ord(key.upper()), "Key" + key.upper(), key
         params = {"type": kind, "key": key, "code": name, "windowsVirtualKeyCode": code,
                   "nativeVirtualKeyCode": code}
-        if kind == "keyDown" and text:
+        if modifiers:
+            params["modifiers"] = sum(self.MODIFIER_BITS[m] for m in modifiers)
+        # A shortcut (Ctrl+A) types nothing, as on a keyboard.
+        if kind == "keyDown" and text and not set(modifiers) - {"Shift"}:
             params["text"] = text
         self.cdp("Input.dispatchKeyEvent", params)
-
-    def press_key(self, key):
-        self.key("keyDown", key)
-        self.key("keyUp", key)
 
     def type(self, text):
         for ch in text:
@@ -221,12 +378,79 @@ class Page:
             else:
                 self.cdp("Input.insertText", {"text": ch})
 
-    def answer(self, value):
-        self.type(str(value))
-        self.press_key("Enter")
-
     def screenshot(self, path):
         self.driver.save_screenshot(path)
+
+
+class W3CInput:
+    """Input as W3C WebDriver actions, for the engines driven by them: the
+    mouse, one finger and the keyboard are each an input source whose state
+    (a button or a finger down, where the pointer stands) lasts between
+    calls, as the protocol keeps it. `_perform(sources)` sends them."""
+
+    BUTTONS = {"left": 0, "middle": 1, "right": 2}
+    # The protocol's code points of the keys the tests press by name.
+    KEY_VALUES = {
+        "Enter": "\ue007", "Shift": "\ue008", "Control": "\ue009", "Alt": "\ue00a", "Meta": "\ue03d",
+        "ArrowLeft": "\ue012", "ArrowUp": "\ue013", "ArrowRight": "\ue014", "ArrowDown": "\ue015",
+        "Home": "\ue011", "End": "\ue010", "Backspace": "\ue003", "Delete": "\ue017", "F1": "\ue031",
+        "Escape": "\ue00c", "Tab": "\ue004", "PageUp": "\ue00e", "PageDown": "\ue00f",
+    }
+
+    def _perform(self, sources):
+        raise NotImplementedError
+
+    def _point(self, x, y):
+        return {"type": "pointerMove", "x": x, "y": y, "origin": "viewport", "duration": 0}
+
+    def _mouse_to(self, x, y):
+        """The move to (x, y), none where the mouse stands already: a press
+        or a release where the pointer is moves nothing, as with the
+        DevTools protocol."""
+        if self.__dict__.get("_mouse_at") == (x, y):
+            return []
+        self._mouse_at = (x, y)
+        return [self._point(x, y)]
+
+    def _pointer(self, source, pointer_type, actions):
+        self._perform([{"type": "pointer", "id": source, "parameters": {"pointerType": pointer_type},
+                        "actions": actions}])
+
+    def mouse(self, kind, x, y, button="left"):
+        actions = self._mouse_to(x, y)
+        if kind == "mousePressed":
+            actions.append({"type": "pointerDown", "button": self.BUTTONS[button]})
+        elif kind == "mouseReleased":
+            actions.append({"type": "pointerUp", "button": self.BUTTONS[button]})
+        self._pointer("mouse", "mouse", actions)
+
+    def touch(self, kind, x=None, y=None):
+        if kind in ("touchEnd", "touchCancel"):
+            actions = [{"type": "pointerUp", "button": 0}]
+        else:
+            actions = [self._point(x, y)]
+            if kind == "touchStart":
+                actions.append({"type": "pointerDown", "button": 0})
+        self._pointer("finger", "touch", actions)
+
+    def _key(self, kind, key, modifiers):
+        # The modifiers held were pressed as keys of their own: the browser knows them.
+        value = self.KEY_VALUES.get(key, key)
+        self._perform([{"type": "key", "id": "keyboard", "actions": [{"type": kind, "value": value}]}])
+
+
+def open_page(url, width=1366, height=768, scale=1, before=None, until="ready"):
+    """A page in the engine QUORVI_ENGINE names (chromium by default),
+    opened as Page() opens it."""
+    if ENGINE == "chromium":
+        return Page(url, width, height, scale, before, until)
+    if ENGINE == "firefox":
+        from firefox_bidi import FirefoxPage
+        return FirefoxPage(url, width, height, scale, before, until)
+    if ENGINE == "webkit":
+        from webkit import WebKitPage
+        return WebKitPage(url, width, height, scale, before, until)
+    raise ValueError("QUORVI_ENGINE is %r: one of %s" % (ENGINE, ", ".join(ENGINES)))
 
 
 def signs_of(cells):

@@ -2,7 +2,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The browser edition played in Chromium, as a child plays it: by mouse,
+"""The browser edition played in a browser (Chromium, or the engine
+QUORVI_ENGINE names: firefox, webkit), as a child plays it: by mouse,
 by finger and by keyboard, each a whole exercise checked against the tests'
 one reference of the expression after every step; the panels, "NO!" and its
 second, the error box, "=" at any time, "continua", the information
@@ -18,7 +19,7 @@ import threading
 import time
 import unittest
 
-from browser import Page, Player, QuietHandler, serve
+from browser import Player, QuietHandler, open_page, serve
 from expression import value
 
 EDITION, SHOTS = sys.argv[1], sys.argv[2]
@@ -43,7 +44,7 @@ class PageCase(unittest.TestCase):
     width, height = 1366, 768
 
     def setUp(self):
-        self.page = Page(URL, self.width, self.height)
+        self.page = open_page(URL, self.width, self.height)
         self.addCleanup(self.page.close)
 
     def start(self, level_index=1):
@@ -310,7 +311,7 @@ class TestStart(unittest.TestCase):
         QuietHandler.held["/quorvi-core.wasm"] = gate
         self.addCleanup(QuietHandler.held.pop, "/quorvi-core.wasm", None)
         self.addCleanup(gate.set)
-        page = Page(URL, width, height, until="startShown")
+        page = open_page(URL, width, height, until="startShown")
         self.addCleanup(page.close)
         self.assertIsNone(page.js("return document.documentElement.dataset.ready ?? null"), "the core is held")
         return page, gate
@@ -368,7 +369,7 @@ class TestScreens(unittest.TestCase):
     def test_layout_on_each_screen(self):
         for width, height in self.SCREENS:
             with self.subTest(screen="%dx%d" % (width, height)):
-                page = Page(URL, width, height)
+                page = open_page(URL, width, height)
                 try:
                     self.check(page, width, height)
                 finally:
