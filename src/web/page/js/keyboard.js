@@ -48,10 +48,9 @@ export class KeyboardFrame {
   }
 
   #cellKey(event) {
-    const cell = event.target.closest?.('.cell');
+    const cell = this.#board.cellOf(event.target);
     if (!cell || !plain(event) || this.#exercise.phase() !== 'working') return;
-    const r = Number(cell.dataset.r);
-    const c = Number(cell.dataset.c);
+    const { r, c } = cell;
     this.#exercise.putFrame(r, c);
     if (kMoves.has(event.key)) {
       event.preventDefault();

@@ -93,8 +93,10 @@ export class Layout {
     return this.#core.scaledRect(design, this.#m);
   }
 
-  // The client area and every control in the design's table.
-  apply(clientArea) {
+  // The client area and every control in the design's table. A box in
+  // `ownHeight` (the question panel's answer box) then takes the height that
+  // fits its scaled font instead of the table's.
+  apply(clientArea, ownHeight = []) {
     document.body.dataset.arrangement = this.#arrangement;
     const turn = document.getElementById('turnNotice');
     if (turn) turn.hidden = this.#arrangement !== 'turnTheDevice';
@@ -113,8 +115,7 @@ export class Layout {
       const control = document.getElementById(name);
       if (control) place(control, this.scaled(design));
     }
-    // The answer box takes the height that fits its scaled font.
-    document.getElementById('Edit1').style.height = '';
+    for (const box of ownHeight) box.style.height = '';
   }
 
   cellRect(r, c) {

@@ -2,12 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page assembled: the core, the layout and the views, once the start
-// panel is drawn (start.js loads this). The core decides everything of the
-// exercise; each view only draws what it is told and hands the child's
-// presses, keys and answers back.
+// The rest of the page, assembled around the start panel the entry has drawn
+// (start.js loads this and hands it the panel): the core, the layout, the
+// views and the inputs. The core decides everything of the exercise; each
+// view only draws what it is told, and the inputs hand the child's presses,
+// keys and answers back.
 import { BoardView } from './board_view.js';
 import { loadCore } from './core.js';
+import { $ } from './dom.js';
 import { fitAll } from './fit.js';
 import { KeyboardFrame } from './keyboard.js';
 import { Layout } from './layout.js';
@@ -15,37 +17,69 @@ import { MessageBox } from './message_box.js';
 import { Moments } from './moments.js';
 import { OfflineRelease } from './offline.js';
 import { NoPanel, QuestionPanel, RefusalNote } from './panels.js';
+import { PointerInput } from './pointer.js';
 import { Speech } from './speech.js';
-import { handOver, start } from './start.js';
 import { DeviceKeyboard, TouchPad } from './touch.js';
 
-const $ = (id) => document.getElementById(id);
+// `start`: the start panel, its OKs held until the exercise is there;
+// `handOver`: gives the page the menu and F1, and opens the information
+// asked for meanwhile.
+export async function assemble(start, handOver) {
+  const core = await loadCore();
+  const texts = core.texts();
+  const layout = new Layout(core);
+  const moments = new Moments();
+  const views = makeViews(core, texts, layout, moments);
+  subscribeInOrder(moments, start, views);
+  // A newer release waits for the end of every exercise: this one's too, from
+  // the first, which an OK pressed while the core loaded starts at attach().
+  const offline = new OfflineRelease(views.exercise, $('continua'));
+  moments.subscribe(offline);
+  $('board').setAttribute('aria-label', texts.boardName);
+  handOver({ showInformation: offerInformation(texts, views.messageBox) });
+  const relayout = relayoutFor(layout, views);
+  relayout();
+  window.addEventListener('resize', relayout);
+  start.show();
+  // The exercise's own OK from here; one pressed while the core was loading
+  // starts the exercise now.
+  start.attach(views.exercise);
+  // For the tests and the benchmark: the page is ready to play.
+  document.documentElement.dataset.ready = 'true';
+  performance.mark('quorvi-ready');
+  // Offline after one visit, and a newer release taken in whole.
+  offline.keep();
+}
 
-const core = await loadCore();
-const texts = core.texts();
-const layout = new Layout(core);
-const moments = new Moments();
-let board = null;
-// The board hears of every changed cell first, as the window's board view
-// does; then every view hears the moment.
-const exercise = new core.Exercise((name, detail) => {
-  if (name === 'cell') board.cellChanged(detail);
-  else moments.tell(name, detail);
-}, undefined);
-board = new BoardView(exercise, layout, $('board'));
-
-const messageBox = new MessageBox(texts, () => endPresses());
-const speech = new Speech($('announcer'));
-const question = new QuestionPanel(exercise, texts, messageBox);
-const no = new NoPanel(texts);
-const note = new RefusalNote();
-const pad = new TouchPad(board, layout, texts);
-const deviceKeyboard = new DeviceKeyboard(board, $('Edit1'));
-const keyboard = new KeyboardFrame(exercise, board, $('board'));
-// A press ends however it ends: a box that opens over it ends it too.
-function endPresses() {
-  board.endPress();
-  keyboard.releaseHeldKey();
+// The exercise, and every view and input of it. The board hears of every
+// changed cell first, as the window's board view does; then every view
+// hears the moment. The question panel hands its answer box to those that
+// work with it. Of the two inputs' listeners to one event (the window losing
+// the focus), the pointer's comes first.
+function makeViews(core, texts, layout, moments) {
+  let board = null;
+  const exercise = new core.Exercise((name, detail) => {
+    if (name === 'cell') board.cellChanged(detail);
+    else moments.tell(name, detail);
+  }, undefined);
+  board = new BoardView(exercise, layout, $('board'));
+  const pointer = new PointerInput(exercise, board, $('board'));
+  const keyboard = new KeyboardFrame(exercise, board, $('board'));
+  // A press ends however it ends: a box that opens over it ends it too.
+  const messageBox = new MessageBox(texts, () => {
+    pointer.endPress();
+    keyboard.releaseHeldKey();
+  });
+  const question = new QuestionPanel(exercise, texts, messageBox);
+  const { answerBox } = question;
+  return {
+    exercise, board, keyboard, messageBox, question,
+    speech: new Speech($('announcer'), answerBox),
+    no: new NoPanel(texts),
+    note: new RefusalNote(),
+    pad: new TouchPad(pointer, layout, texts, answerBox),
+    deviceKeyboard: new DeviceKeyboard(pointer, answerBox),
+  };
 }
 
 // The order in which the views hear a moment: the speech first, as it must
@@ -55,54 +89,42 @@ function endPresses() {
 // it; the pad after the question panel it stands beside; and the keyboard
 // frame last, as it takes the focus once every panel is as the moment wants
 // it.
-for (const view of [speech, deviceKeyboard, start, question, no, note, pad, keyboard]) moments.subscribe(view);
-moments.subscribe({ internalFault: ({ message }) => messageBox.show(message, 'error') });
-// A newer release waits for the end of every exercise: this one's too, from
-// the first, which an OK pressed while the core loaded starts at attach().
-const offline = new OfflineRelease(exercise, $('continua'));
-moments.subscribe(offline);
-
-function showInformation() {
-  messageBox.show(texts.information.join('\n'));
+function subscribeInOrder(moments, start, views) {
+  const { speech, deviceKeyboard, question, no, note, pad, keyboard, messageBox } = views;
+  for (const view of [speech, deviceKeyboard, start, question, no, note, pad, keyboard]) moments.subscribe(view);
+  moments.subscribe({ internalFault: ({ message }) => messageBox.show(message, 'error') });
 }
-$('board').setAttribute('aria-label', texts.boardName);
-$('Informazioni1').addEventListener('click', showInformation);
-document.addEventListener('keydown', (event) => {
-  if (event.key === 'F1' && !messageBox.open) {
-    event.preventDefault();
-    showInformation();
-  }
-});
-handOver({ showInformation });
+
+// The information box, from the menu and with F1 while no box is open.
+function offerInformation(texts, messageBox) {
+  const showInformation = () => messageBox.show(texts.information.join('\n'));
+  $('Informazioni1').addEventListener('click', showInformation);
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'F1' && !messageBox.open) {
+      event.preventDefault();
+      showInformation();
+    }
+  });
+  return showInformation;
+}
 
 // While the page asks to be turned the board is not drawn, and the keyboard
 // has nowhere to be: it goes back where it was once the device is turned
 // (on the level, if the page opened asking).
-let keyboardBeforeTurning = null;
-function relayout() {
-  if (!layout.measure($('MainMenu1'))) return;
-  const turning = layout.arrangement === 'turnTheDevice';
-  if (turning && !keyboardBeforeTurning) keyboardBeforeTurning = document.activeElement ?? document.body;
-  layout.apply($('clientArea'));
-  board.relayout();
-  pad.relayout();
-  fitAll();
-  if (turning || !keyboardBeforeTurning) return;
-  const back = keyboardBeforeTurning;
-  keyboardBeforeTurning = null;
-  if (back !== document.body && back.isConnected && back.offsetParent !== null) back.focus();
-  else if (!$('Panel1').hidden) $('livello').querySelector('input:checked')?.focus();
+function relayoutFor(layout, { board, pad, question }) {
+  let keyboardBeforeTurning = null;
+  return () => {
+    if (!layout.measure($('MainMenu1'))) return;
+    const turning = layout.arrangement === 'turnTheDevice';
+    if (turning && !keyboardBeforeTurning) keyboardBeforeTurning = document.activeElement ?? document.body;
+    layout.apply($('clientArea'), [question.answerBox]);
+    board.relayout();
+    pad.relayout();
+    fitAll();
+    if (turning || !keyboardBeforeTurning) return;
+    const back = keyboardBeforeTurning;
+    keyboardBeforeTurning = null;
+    if (back !== document.body && back.isConnected && back.offsetParent !== null) back.focus();
+    else if (!$('Panel1').hidden) $('livello').querySelector('input:checked')?.focus();
+  };
 }
-relayout();
-window.addEventListener('resize', relayout);
-
-start.show();
-// The exercise's own OK from here; one pressed while the core was loading
-// starts the exercise now.
-start.attach(exercise);
-// For the tests and the benchmark: the page is ready to play.
-document.documentElement.dataset.ready = 'true';
-performance.mark('quorvi-ready');
-
-// Offline after one visit, and a newer release taken in whole.
-offline.keep();

@@ -5,7 +5,7 @@
 // The modal message box: the information message and the conversion error.
 // While it is open the rest of the page does not react; when it closes the
 // keyboard goes back to where it was.
-const $ = (id) => document.getElementById(id);
+import { $ } from './dom.js';
 
 export class MessageBox {
   #returnTo = null;

@@ -5,34 +5,41 @@
 // The window's panels, each a listener of the exercise's moments that owns
 // its controls: the question panel, the "NO!" panel with its timer, and the
 // note that says why a press was refused (the start panel and "continua",
-// drawn before the rest, are in start.js). None of them decides anything of
-// the exercise: they show what the core tells and hand the child's choices
-// back to it.
+// drawn before the rest, are in start_panel.js). None of them decides
+// anything of the exercise: they show what the core tells and hand the
+// child's choices back to it.
+import { $ } from './dom.js';
 import { setFittedText } from './fit.js';
 
-const $ = (id) => document.getElementById(id);
-
-// calc: the question, the answer box and OK (Enter in the box).
+// calc: the question, the answer box and OK (Enter in the box). The panel
+// hands its box to the views that work with it; the box's form is the
+// panel, whose submission is its OK.
 export class QuestionPanel {
   #exercise;
   #messageBox;
+  #panel = $('calc');
+  #box = $('Edit1');
 
   constructor(exercise, texts, messageBox) {
     this.#exercise = exercise;
     this.#messageBox = messageBox;
-    $('Edit1').setAttribute('aria-label', texts.answerBoxName);
+    this.#box.setAttribute('aria-label', texts.answerBoxName);
     setFittedText($('BitBtn1'), texts.ok);
-    $('calc').addEventListener('submit', (event) => {
+    this.#panel.addEventListener('submit', (event) => {
       event.preventDefault();
-      this.#exercise.answer($('Edit1').value);
+      this.#exercise.answer(this.#box.value);
     });
   }
 
+  get answerBox() {
+    return this.#box;
+  }
+
   questionAsked({ caption, spoken }) {
-    $('calc').hidden = false;
+    this.#panel.hidden = false;
     setFittedText($('Label1'), caption);
-    $('Edit1').setAttribute('aria-description', spoken);
-    $('Edit1').focus();
+    this.#box.setAttribute('aria-description', spoken);
+    this.#box.focus();
   }
 
   wrongAnswer() {
@@ -42,7 +49,7 @@ export class QuestionPanel {
   rightAnswer() {
     this.#clear();
     setFittedText($('Label1'), '');
-    $('calc').hidden = true;
+    this.#panel.hidden = true;
   }
 
   answerDiscarded() {
@@ -54,7 +61,7 @@ export class QuestionPanel {
   }
 
   #clear() {
-    $('Edit1').value = '';
+    this.#box.value = '';
   }
 }
 

@@ -9,14 +9,14 @@
 // A question is heard with the answer box as it takes the focus (its
 // description); a box that has the focus already would not tell it again, so
 // it is said then.
-const $ = (id) => document.getElementById(id);
-
 export class Speech {
   #region;
+  #answerBox;
   #pending = null;
 
-  constructor(region) {
+  constructor(region, answerBox) {
     this.#region = region;
+    this.#answerBox = answerBox;
   }
 
   exerciseStarted({ announcement }) { this.#say(announcement); }
@@ -26,7 +26,7 @@ export class Speech {
   exerciseFinished({ announcement }) { this.#say(announcement); }
 
   questionAsked({ spoken }) {
-    if (document.activeElement === $('Edit1')) this.#say(spoken);
+    if (document.activeElement === this.#answerBox) this.#say(spoken);
   }
 
   // Emptied first, then filled: the same sentence twice in a row ("NO!

@@ -6,10 +6,9 @@
 // panel: 1 2 3 / 4 5 6 / 7 8 9 / ⌫ 0 OK, keys drawn like the cells. A digit
 // and ⌫ edit the answer box where its caret stands, OK is the question
 // panel's OK. Without a touch the pad is never made.
+import { $ } from './dom.js';
 import { setFittedText } from './fit.js';
 import { place } from './layout.js';
-
-const $ = (id) => document.getElementById(id);
 
 // Asked by a finger, the pad is the keyboard: the answer box opens none of
 // the device's own over it (a real keyboard still types). Asked by the
@@ -17,33 +16,37 @@ const $ = (id) => document.getElementById(id);
 // question before the question panel puts the focus in the box, as a device
 // opens its keyboard then.
 export class DeviceKeyboard {
-  #board;
+  #pointer;
   #box;
 
-  constructor(board, box) {
-    this.#board = board;
+  // `box`: the question panel's answer box.
+  constructor(pointer, box) {
+    this.#pointer = pointer;
     this.#box = box;
   }
 
   questionAsked() {
-    this.#box.inputMode = this.#board.fingerDown ? 'none' : 'numeric';
+    this.#box.inputMode = this.#pointer.fingerDown ? 'none' : 'numeric';
   }
 }
 
 export class TouchPad {
-  #board;
+  #pointer;
   #layout;
   #texts;
+  #box;
   #keys = [];
 
-  constructor(board, layout, texts) {
-    this.#board = board;
+  // `box`: the question panel's answer box, which the keys type into.
+  constructor(pointer, layout, texts, box) {
+    this.#pointer = pointer;
     this.#layout = layout;
     this.#texts = texts;
+    this.#box = box;
   }
 
   questionAsked() {
-    if (!this.#board.fingerDown) return;
+    if (!this.#pointer.fingerDown) return;
     if (this.#keys.length === 0) this.#build();
     $('numberPad').hidden = false;
   }
@@ -97,9 +100,9 @@ export class TouchPad {
   }
 
   #type(caption) {
-    const box = $('Edit1');
+    const box = this.#box;
     if (caption === this.#texts.ok) {
-      $('calc').requestSubmit();
+      box.form.requestSubmit();
       return;
     }
     const start = box.selectionStart ?? box.value.length;

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The presses of mouse, pen and finger on the board's cells, handed to the
+// core; the board view draws what the core then holds. A press of any button
+// is a press, as on the desktop: lime or red while it lasts, money green when
+// it ends, wherever it ends, because the pressed cell keeps the pointer until
+// then.
+export class PointerInput {
+  #exercise;
+  #board;
+  #held = null; // { pointerId, r, c }
+  #fingerDown = false;
+
+  // `board`: the board view, which tells the cell a pointer went down on.
+  constructor(exercise, board, container) {
+    this.#exercise = exercise;
+    this.#board = board;
+    container.addEventListener('pointerdown', (event) => this.#pointerDown(event));
+    for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+      container.addEventListener(end, (event) => this.#pointerEnd(event));
+    }
+    // No focus by a click and no menu by the right button: a cell is pressed,
+    // nothing else.
+    container.addEventListener('mousedown', (event) => event.preventDefault());
+    container.addEventListener('contextmenu', (event) => event.preventDefault());
+    // A press whose end goes elsewhere (another window, a hidden page) still
+    // ends.
+    window.addEventListener('blur', () => this.endPress());
+    document.addEventListener('visibilitychange', () => {
+      if (document.hidden) this.endPress();
+    });
+  }
+
+  // True while a finger that pressed a cell is still down: what it asks is
+  // asked by touch.
+  get fingerDown() {
+    return this.#fingerDown;
+  }
+
+  // Ends a press that is still held, as its release would.
+  endPress() {
+    const held = this.#held;
+    if (!held) return;
+    this.#held = null;
+    this.#fingerDown = false;
+    this.#exercise.release(held.r, held.c);
+  }
+
+  #pointerDown(event) {
+    const cell = this.#board.cellOf(event.target);
+    if (!cell || cell.button.disabled || !event.isPrimary || this.#held) return;
+    const { button, r, c } = cell;
+    this.#held = { pointerId: event.pointerId, r, c };
+    this.#fingerDown = event.pointerType === 'touch';
+    button.setPointerCapture(event.pointerId);
+    this.#exercise.press(r, c);
+  }
+
+  #pointerEnd(event) {
+    if (this.#held?.pointerId === event.pointerId) this.endPress();
+  }
+}
