@@ -68,12 +68,13 @@ constexpr const Placement* placement(std::string_view name) {
 // each 44 x 36 with 4 between them and round the edge; relative to the pad.
 inline constexpr int kPadRows = 4;
 inline constexpr int kPadColumns = 3;
-constexpr Rect padKey(int row, int column) {
-  constexpr int width = 44;
-  constexpr int height = 36;
+// A key `width` x `height` of a pad whose keys stand 4 apart and 4 from its
+// edge.
+constexpr Rect keyOfPad(int row, int column, int width, int height) {
   constexpr int gap = 4;
   return {gap + column * (width + gap), gap + row * (height + gap), width, height};
 }
+constexpr Rect padKey(int row, int column) { return keyOfPad(row, column, 44, 36); }
 
 // A cell's design size; every row lays its cells out one step apart.
 inline constexpr int kCellWidth = 22;
@@ -106,12 +107,7 @@ inline constexpr std::array<Placement, 14> kUprightPlacements{{
     {"refusalNote", {8, 356, 380, 24}},
     {"numberPad", {362, 392, 244, 212}},
 }};
-constexpr Rect uprightPadKey(int row, int column) {
-  constexpr int width = 76;
-  constexpr int height = 48;
-  constexpr int gap = 4;
-  return {gap + column * (width + gap), gap + row * (height + gap), width, height};
-}
+constexpr Rect uprightPadKey(int row, int column) { return keyOfPad(row, column, 76, 48); }
 
 // The smallest cell a child's finger can choose reliably, in the page's
 // pixels (CSS pixels, 96 to the inch).

@@ -10,6 +10,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
+import { shownCells } from './shown_cells.mjs';
 
 const dir = process.env.QUORVI_WEB_DIR;
 const { default: Quorvi } = await import(path.join(dir, 'quorvi-core.js'));
@@ -25,14 +26,7 @@ function exercise(draw) {
   return { ex, heard, moments: () => heard.filter((m) => m.name !== 'cell').map((m) => m.name) };
 }
 
-function row(ex, r) {
-  const cells = [];
-  for (let c = 1; c <= core.layout().cellsInRow[r - 1]; c++) {
-    const cell = ex.cell(r, c);
-    if (cell.visible) cells.push(cell);
-  }
-  return cells;
-}
+const row = (ex, r) => shownCells(core, ex, r);
 
 // The first multiplication or division of row 1, and its two numbers.
 function firstMulDiv(ex) {

@@ -288,7 +288,27 @@ class PageBase:
         self.press_key("Enter")
 
 
-class Page(PageBase):
+class SeleniumPage:
+    """The primitives a Selenium driver (self.driver) gives every engine it
+    drives."""
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def js_async(self, script, *args):
+        return self.driver.execute_async_script(script, *args)
+
+    def go(self, url):
+        self.driver.get(url)
+
+    def reload(self):
+        self.driver.refresh()
+
+    def source(self):
+        return self.driver.page_source
+
+
+class Page(SeleniumPage, PageBase):
     """The edition in Chromium, input sent by the DevTools protocol."""
 
     engine = "chromium"
@@ -306,21 +326,6 @@ class Page(PageBase):
 
     def close(self):
         self.driver.quit()
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def js_async(self, script, *args):
-        return self.driver.execute_async_script(script, *args)
-
-    def go(self, url):
-        self.driver.get(url)
-
-    def reload(self):
-        self.driver.refresh()
-
-    def source(self):
-        return self.driver.page_source
 
     def resize(self, width, height):
         self.cdp("Emulation.setDeviceMetricsOverride",

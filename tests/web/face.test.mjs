@@ -16,6 +16,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
+import { shownCells } from './shown_cells.mjs';
 
 const dir = process.env.QUORVI_WEB_DIR;
 const wholeFace = process.env.QUORVI_WEB_FONT;
@@ -45,14 +46,7 @@ const whole = readFace(wholeFace);
 const isMulDiv = (cell) => cell.sign === '\u00d7' || cell.sign === '\u00f7';
 const isAddSub = (cell) => cell.kind === 'operator' && !isMulDiv(cell);
 
-function row(ex, r) {
-  const cells = [];
-  for (let c = 1; c <= core.layout().cellsInRow[r - 1]; c++) {
-    const cell = ex.cell(r, c);
-    if (cell.visible) cells.push(cell);
-  }
-  return cells;
-}
+const row = (ex, r) => shownCells(core, ex, r);
 
 // A new exercise whose row 1 is as `wanted` says, and everything it says.
 function exerciseWhere(wanted) {

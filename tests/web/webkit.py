@@ -21,7 +21,7 @@ import subprocess
 import tempfile
 import unittest
 
-from browser import WAIT, PageBase, W3CInput, ends_with_the_tests
+from browser import WAIT, PageBase, SeleniumPage, W3CInput, ends_with_the_tests
 
 WEBKIT_DRIVER = os.environ.get("QUORVI_WEBKIT_DRIVER", "/usr/bin/WebKitWebDriver")
 MINIBROWSER = os.environ.get("QUORVI_MINIBROWSER") or next(
@@ -78,7 +78,7 @@ def minibrowser(scale):
     return driver
 
 
-class WebKitPage(W3CInput, PageBase):
+class WebKitPage(W3CInput, SeleniumPage, PageBase):
     """The edition in WebKitGTK's MiniBrowser."""
 
     engine = "webkit"
@@ -102,21 +102,6 @@ class WebKitPage(W3CInput, PageBase):
         finally:
             self.driver.service.stop()
             os.remove(self.driver.log)
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def js_async(self, script, *args):
-        return self.driver.execute_async_script(script, *args)
-
-    def go(self, url):
-        self.driver.get(url)
-
-    def reload(self):
-        self.driver.refresh()
-
-    def source(self):
-        return self.driver.page_source
 
     def inner(self):
         return self.js("return [innerWidth, innerHeight]")
