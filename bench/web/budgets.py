@@ -4,20 +4,28 @@
 
 """The browser edition's budgets, measured in Debian's Chromium:
 
-- start: the frame that first shows the start panel, against the frame
-  that first shows an empty page's one button, loaded alternately in the
-  same browser with its cache off, as the ratio of the medians (budget
-  1.5). Each time is the browser's own: Element Timing's render time of the
-  text marked `elementtiming="start-panel"` (the panel's first line; the
-  button's caption), with none of WebDriver's latency in noticing the page.
-  The panel is drawn before the core has loaded, so the moment the page is
-  ready to play is given too (no budget);
+- start: the frame that first shows the start panel, against the platform
+  floor: the frame that first shows the button of a page that has only what
+  any offline, installable school page pays (the empty page's one button, a
+  stylesheet, a manifest and a service worker that answers the page's files
+  from its cache; floor.html), as the ratio of the medians (budget 1.5).
+  The ratio to the empty page with the one button alone is printed too (no
+  budget). The three pages are loaded in turn in the same browser with its
+  cache off, each visited once first so that the edition's and the floor's
+  service workers control them. Each time is the browser's own: Element
+  Timing's render time of the text marked `elementtiming="start-panel"`
+  (the panel's first line; the button's caption), with none of WebDriver's
+  latency in noticing the page. The panel is drawn before the core has
+  loaded, so the moment the page is ready to play is given too, against the
+  moment the floor's module has run (no budget);
 - size: everything a first visit downloads, gzip-compressed, the face
   included: the service worker and every file it keeps (budget 120 KiB;
   tests/web/school_test.py's TestFirstVisit holds the same budget);
 - press: from a press on a cell (the pointer event's time) to the frame
   that paints it, in frames of the browser's refresh (budget: a median
   within one frame).
+
+Lighthouse's figures come from lighthouse.py beside this file.
 
 Usage: budgets.py EDITION_DIR [ROUNDS]   (prints the figures; exits 1 if a
 budget is not kept)
@@ -47,6 +55,7 @@ new PerformanceObserver((list, observer) => {
   done([entry.renderTime, performance.getEntriesByName('quorvi-ready')[0].startTime]);
 }).observe({type: 'element', buffered: true});
 """
+
 
 PRESS = """
 const done = arguments[arguments.length - 1];
@@ -107,31 +116,74 @@ def presses(page, url, count=41):
     return statistics.median(delays), frame
 
 
-def main():
-    work = tempfile.mkdtemp(prefix="quorvi-bench-")
-    site = os.path.join(work, "site")
-    shutil.copytree(EDITION, os.path.join(site, "quorvi"))
-    os.makedirs(os.path.join(site, "empty"))
+# The pages timed, in a round's order; each round starts one further on, so
+# that none is always the first after another.
+PAGES = (("bare", "empty/empty.html"), ("floor", "floor/floor.html"), ("edition", "quorvi/"))
+FLOOR = ("floor.html", "floor.js", "floor_sw.js", "floor.css", "floor.webmanifest", "floor-icon.svg")
+
+
+def site():
+    """The edition, the empty page and the floor, in the folders PAGES names."""
     here = os.path.dirname(os.path.abspath(__file__))
-    for name in ("empty.html", "empty.js"):
-        shutil.copy(os.path.join(here, name), os.path.join(site, "empty", name))
-    server, url = serve(site)
+    folder = os.path.join(tempfile.mkdtemp(prefix="quorvi-bench-"), "site")
+    shutil.copytree(EDITION, os.path.join(folder, "quorvi"))
+    for name, files in (("empty", ("empty.html", "empty.js")), ("floor", FLOOR)):
+        os.makedirs(os.path.join(folder, name))
+        for file in files:
+            shutil.copy(os.path.join(here, file), os.path.join(folder, name, file))
+    return folder
+
+
+def controlled(page, url):
+    """Visits url until its service worker controls it: a second visit."""
+    page.driver.get(url)
+    page.wait_for(lambda: page.js("return navigator.serviceWorker.controller !== null"), "the service worker")
+
+
+def timed_rounds(page, url):
+    """Each page's (first frame, ready) for every round."""
+    times = {name: [] for name, _ in PAGES}
+    for r in range(ROUNDS):
+        for name, path in PAGES[r % len(PAGES):] + PAGES[:r % len(PAGES)]:
+            times[name].append(first_frame(page, url + path))
+    return times
+
+
+def spread(values):
+    low, median, high = statistics.quantiles(values, n=4, method="inclusive")
+    return "%.1f ms (quartiles %.1f-%.1f, all %.1f-%.1f)" % (median, low, high, min(values), max(values))
+
+
+def report_start(times):
+    """Prints the start-up figures; returns the ratio to the floor."""
+    frames = {name: [t[0] for t in runs] for name, runs in times.items()}
+    ready = {name: [t[1] for t in runs] for name, runs in times.items()}
+    median = {name: statistics.median(values) for name, values in frames.items()}
+    print("first frame as the browser painted it, median of %d rounds:" % ROUNDS)
+    for name, _ in PAGES:
+        print("  %-8s %s" % (name, spread(frames[name])))
+    ratio = median["edition"] / median["floor"]
+    print("edition / floor: %.2f x (budget 1.5 x); edition / bare page: %.2f x (no budget)"
+          % (ratio, median["edition"] / median["bare"]))
+    edition_ready, floor_ready = (statistics.median(ready[name]) for name in ("edition", "floor"))
+    print("ready to play (the core loaded): %s; the floor's module run: %s; %.2f x (no budget)"
+          % (spread(ready["edition"]), spread(ready["floor"]), edition_ready / floor_ready))
+    return ratio
+
+
+def main():
+    server, url = serve(site())
     page = Page(url + "empty/empty.html")
     page.cdp("Network.setCacheDisabled", {"cacheDisabled": True})
-    quorvi, empty = [], []
-    for _ in range(ROUNDS):
-        empty.append(first_frame(page, url + "empty/empty.html"))
-        quorvi.append(first_frame(page, url + "quorvi/"))
+    for path in ("floor/floor.html", "quorvi/"):
+        controlled(page, url + path)
+    times = timed_rounds(page, url)
     press, frame = presses(page, url + "quorvi/")
     page.close()
     server.shutdown()
 
-    (empty_frame, _), (panel, ready) = (map(statistics.median, zip(*times)) for times in (empty, quorvi))
-    ratio = panel / empty_frame
+    ratio = report_start(times)
     first_visit, face = sizes()
-    print("first frame as the browser painted it, median of %d: empty page %.1f ms, Quorvi %.1f ms: %.2f x"
-          " (budget 1.5 x)" % (ROUNDS, empty_frame, panel, ratio))
-    print("ready to play (the core loaded), median: %.1f ms (no budget)" % ready)
     print("a first visit gzip-compressed: %.1f KiB, the face %.1f KiB of it (budget 120)"
           % (first_visit / 1024, face / 1024))
     print("press to its frame, median of 41: %.2f frames of %.1f ms (budget 1)" % (press, frame))

@@ -12,6 +12,10 @@ export function setFittedText(box, text) {
   if (!line) {
     line = document.createElement('span');
     line.className = 'line';
+    // The browser times the paint of text whose own parent is marked: the
+    // mark goes on with the text.
+    const mark = box.getAttribute('elementtiming');
+    if (mark) line.setAttribute('elementtiming', mark);
     box.append(line);
     resized.observe(box);
     resized.observe(line);
