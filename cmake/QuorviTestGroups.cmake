@@ -29,6 +29,8 @@
 #   and the LABELS given, or, where the group's tools are missing, a stand-in
 #   of the same name that reports itself skipped.
 
+include(${CMAKE_CURRENT_LIST_DIR}/QuorviMissing.cmake)
+
 function(quorvi_test_group group)
   cmake_parse_arguments(G "" "" "PROGRAMS;LIBEXEC;PYTHON_MODULES;PKG_CONFIG;FILES;PACKAGES" ${ARGN})
   set(QUORVI_TEST_${group} AUTO CACHE STRING "Tests of label ${group}: AUTO (where their tools are), ON or OFF")
@@ -84,12 +86,9 @@ function(quorvi_test_group group)
     endforeach()
     list(JOIN missing ", " missing_text)
     string(TOLOWER ${group} label)
-    if(missing AND mode STREQUAL "ON")
-      message(FATAL_ERROR "QUORVI_TEST_${group}=ON, but the ${label} tests need: ${missing_text}"
-                          " (Debian packages: ${G_PACKAGES})")
-    elseif(missing)
-      message(STATUS "Tests of label ${label}: skipped, missing ${missing_text}")
-    else()
+    quorvi_report_missing(OPTION QUORVI_TEST_${group} NEEDS "the ${label} tests need"
+                          SKIPPED "Tests of label ${label}: skipped" MISSING ${missing} PACKAGES ${G_PACKAGES})
+    if(NOT missing)
       message(STATUS "Tests of label ${label}: configured")
       set(runs TRUE)
     endif()

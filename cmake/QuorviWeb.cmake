@@ -11,6 +11,8 @@
 #   OFF   not built.
 # Sets QUORVI_WEB_BUILT and QUORVI_WEB_EDITION (the edition's folder).
 
+include(${CMAKE_CURRENT_LIST_DIR}/QuorviMissing.cmake)
+
 set(QUORVI_BUILD_WEB AUTO CACHE STRING "Build the browser edition: AUTO, ON or OFF")
 set_property(CACHE QUORVI_BUILD_WEB PROPERTY STRINGS AUTO ON OFF)
 string(TOUPPER "${QUORVI_BUILD_WEB}" web_mode)
@@ -42,13 +44,10 @@ if(NOT web_mode STREQUAL "OFF")
   if(NOT web_fonttools EQUAL 0)
     list(APPEND web_missing "python3's fontTools and brotli")
   endif()
-  list(JOIN web_missing ", " web_missing_text)
-  if(web_missing AND web_mode STREQUAL "ON")
-    message(FATAL_ERROR "QUORVI_BUILD_WEB=ON, but the browser edition needs: ${web_missing_text}"
-                        " (Debian packages: emscripten node-acorn fonts-liberation2 python3-fonttools python3-brotli)")
-  elseif(web_missing)
-    message(STATUS "Browser edition: not built, missing ${web_missing_text}")
-  else()
+  quorvi_report_missing(OPTION QUORVI_BUILD_WEB NEEDS "the browser edition needs"
+                        SKIPPED "Browser edition: not built" MISSING ${web_missing}
+                        PACKAGES emscripten node-acorn fonts-liberation2 python3-fonttools python3-brotli)
+  if(NOT web_missing)
     set(QUORVI_WEB_BUILT TRUE)
   endif()
 endif()

@@ -28,14 +28,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_board import (application, cells, fail, focused_place, pump, showing, start_program,  # noqa: E402
                          stop_program, wait_for)
 from expression import first_step  # noqa: E402
+from screen import screenshot  # noqa: E402
 
 ICON_SIZES = [16, 24, 32, 48, 64, 128]
 CONTEXT_MENU = ["Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina", "Seleziona tutto"]
-
-
-def screenshot(work, name):
-    subprocess.run(["import", "-window", "root", os.path.join(work, name + ".png")], check=True, timeout=20,
-                   stdin=subprocess.DEVNULL)
 
 
 def xdotool(*arguments):
@@ -82,7 +78,7 @@ def play(program, work):
     print("F1: %d lines, the last \"%s\"" % (len(lines), lines[-1]))
     if len(lines) != 6 or not lines[3].startswith("E'sempre possibile"):
         fail("F1 shows %r" % information.name)
-    screenshot(work, "f1")
+    screenshot(work, "f1.png")
     xdotool("key", "Return")
     wait_for("the information message closed", lambda: not showing(information), program)
 
@@ -114,7 +110,7 @@ def play(program, work):
     pyatspi.Registry.deregisterEventListener(popup_shown, "object:state-changed:showing")
     items = [item.name.split("\t")[0] for item in menu if item.getRole() == pyatspi.ROLE_MENU_ITEM]
     print("context menu (LANG=%s): %s" % (os.environ.get("LANG"), ", ".join(items)))
-    screenshot(work, "context-menu")
+    screenshot(work, "context-menu.png")
     if items != CONTEXT_MENU:
         fail("the context menu says %s, expected %s" % (items, CONTEXT_MENU))
     xdotool("key", "Escape")
@@ -129,7 +125,7 @@ def play(program, work):
     print("conversion error: %s" % error.name)
     if error.name != expected:
         fail("the conversion error says %r, expected %r" % (error.name, expected))
-    screenshot(work, "error")
+    screenshot(work, "error.png")
     xdotool("key", "Return")
     wait_for("the error closed", lambda: not showing(error), program)
     pump(0.3)
@@ -138,7 +134,7 @@ def play(program, work):
     try:
         code = program.wait(10)
     except subprocess.TimeoutExpired:
-        screenshot(work, "ctrl-q")
+        screenshot(work, "ctrl-q.png")
         fail("Ctrl+Q did not end the program")
     if code != 0:
         fail("after Ctrl+Q the program ended with %d" % code)

@@ -24,8 +24,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source-path=SCRIPTDIR source=private_session.sh
 source "$here/private_session.sh"
-on_private_bus "$0" "$@"
-new_session_work
+begin_x_session "$@"
+# The settings below are read by the program alone, which starts after them.
 fresh_home
 
 script=text_contrast_test.py
@@ -54,7 +54,6 @@ CONF
     ;;
   *) fail "unknown kind of desktop: $kind" ;;
 esac
-start_x_session
 
 status=0
 env "${program_env[@]}" timeout 150 /usr/bin/python3 "$here/$script" "$program" "$work" "$kind" </dev/null ||

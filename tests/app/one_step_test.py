@@ -22,7 +22,6 @@ is read through AT-SPI, which works the same on both; the step must leave
 its result in row 2. A last screenshot measures the greyed text of the worked
 cells against their cream: at least 4.5 : 1.
 """
-import glob
 import os
 import re
 import subprocess
@@ -36,10 +35,11 @@ from atspi_board import (TIMEOUT, answer_box, enabled, fail, focused_place, pump
                          wait_for_board)
 from contrast import contrast, luminance  # noqa: E402
 from expression import first_step  # noqa: E402
+from screen import pixel, screenshot  # noqa: E402
 
 # Linux key codes (linux/input-event-codes.h) for Weston; on X, send_key's keysyms.
 KEY_CODES = {"Return": 28, "Right": 106, **{str(d): (11 if d == 0 else d + 1) for d in range(10)}}
-TEAL = "0,128,128"
+TEAL = (0, 128, 128)
 CREAM = (255, 251, 240)
 
 
@@ -62,42 +62,20 @@ class XKeyboard:
         send_key(name)
 
 
-def pixel(shot, x, y):
-    return subprocess.run(
-        ["convert", shot, "-format", "%%[fx:int(255*p{%d,%d}.r+.5)],%%[fx:int(255*p{%d,%d}.g+.5)],%%[fx:int(255*p{%d,%d}.b+.5)]" % (x, y, x, y, x, y), "info:"],
-        check=True, capture_output=True, text=True).stdout
-
-
-def screenshot(work):
-    """The whole screen: from the X server, or through Weston's screenshooter (allowed with --debug)."""
-    if PLATFORM == "xcb":
-        shot = os.path.join(work, "screen.png")
-        subprocess.run(["import", "-window", "root", shot], check=True, timeout=20, stdin=subprocess.DEVNULL)
-        return shot
-    for old in glob.glob(os.path.join(work, "wayland-screenshot-*.png")):
-        os.remove(old)
-    subprocess.run(["weston-screenshooter"], cwd=work, check=True, timeout=20, stdin=subprocess.DEVNULL)
-    shots = glob.glob(os.path.join(work, "wayland-screenshot-*.png"))
-    if len(shots) != 1:
-        fail("the screenshooter left %d pictures" % len(shots))
-    return shots[0]
-
-
 def check_maximized(work, width, height, program):
     """Teal, the window's background, from just below Weston's panel down to every corner of the output."""
     corners = [(10, height - 10), (width - 10, height - 10), (width - 10, 100), (10, 100)]
     end = time.monotonic() + TIMEOUT
     while True:
-        shot = os.path.join(work, "maximized.png")
-        os.replace(screenshot(work), shot)
-        colours = [pixel(shot, x, y) for x, y in corners]
+        shot = screenshot(work, "maximized.png", PLATFORM)
+        colours = [pixel(shot, corner) for corner in corners]
         if all(colour == TEAL for colour in colours):
             break
         if time.monotonic() > end or program.poll() is not None:
             fail("the window does not fill the desktop: %s at %s (%s)" % (colours, corners, shot))
         pump(0.3)
     # The menu bar on top, below Weston's panel if there is one.
-    top = pixel(shot, width // 2, 5)
+    top = pixel(shot, (width // 2, 5))
     if top == TEAL:
         fail("teal at the top of the screen: no menu bar, or Weston's panel covered")
     print("maximized: teal in every corner of the %d x %d screen, %s at the top" % (width, height, top))
@@ -184,8 +162,7 @@ def play(program, keyboard, work, width, height):
     wait_for("%d in row 2" % result, lambda: str(result) in row(board, 2), program)
     if enabled(board[(1, column)]):
         fail("the worked operation is still live")
-    shot = os.path.join(work, "step.png")
-    os.replace(screenshot(work), shot)
+    shot = screenshot(work, "step.png", PLATFORM)
     check_greyed_text(shot, 3)
     print("PASS: maximized on %s; %s %s %s = %d worked with keys; row 2: %s"
           % (PLATFORM, captions[column - 2], captions[column - 1], captions[column], result, " ".join(row(board, 2))))

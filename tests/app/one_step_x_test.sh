@@ -17,10 +17,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source-path=SCRIPTDIR source=private_session.sh
 source "$here/private_session.sh"
-on_private_bus "$0" "$@"
-new_session_work
 # The registry, started by activation, sends the keys through this server.
-start_x_session
+begin_x_session "$@"
 
 status=0
 timeout 90 /usr/bin/python3 "$here/one_step_test.py" xcb "$program" "$work/program.log" "$work" 1366x768 \

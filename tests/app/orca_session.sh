@@ -2,10 +2,45 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# shellcheck shell=bash
+
 # What every test that listens to Orca needs beside the private session of
 # private_session.sh (sourced first): an Italian locale, a speech dispatcher
 # whose only voice writes down the words it is given into $work/spoken.txt,
-# and Orca itself with its debug log in $work/orca.log.
+# and Orca itself with its debug log in $work/orca.log. Typical use:
+#
+#   begin_orca_session "$@"    # sets orca_pid
+#
+# A test that starts processes of its own defines stop_own_processes, which
+# the end of the session (end_orca_session) runs first.
+
+# begin_orca_session ARGS...: given the script's arguments, the script again
+# on a private bus, a new work dir, a home of its own for Orca, the speech
+# dispatcher and libao, end_orca_session as the EXIT trap, the Italian
+# locale, the X server and the accessibility bus (which take the locale and
+# the home), then the speech dispatcher and Orca; sets orca_pid.
+begin_orca_session() {
+  on_private_bus "$0" "$@"
+  new_session_work
+  fresh_home
+  trap end_orca_session EXIT
+  italian_locale
+  start_x_session LOCPATH LANG HOME
+  start_orca_listening
+}
+
+# end_orca_session: for the EXIT trap: the test's own processes
+# (stop_own_processes, if it has that function), every process of the
+# session, Orca's among them, then its logs kept and the work dir removed.
+end_orca_session() {
+  set +e
+  if declare -F stop_own_processes >/dev/null; then
+    stop_own_processes
+  fi
+  stop_session_processes
+  keep_logs
+  end_session
+}
 
 # What Orca said and its logs, into the folder $keep names (if any); Orca's
 # log is complete only once it has ended (stop_session_processes).

@@ -284,23 +284,40 @@ def play(quorvi, ears):
         fail("the program ended with %s" % quorvi.returncode)
 
 
-def check_orca_log(work, orca_pid, ears):
-    """Orca writes its log as it goes; it is complete once Orca has ended.
-    Orca hands signs to the speech dispatcher, which says them as words: in
-    the log a cell reads "× pulsante"."""
-    os.kill(orca_pid, signal.SIGTERM)
-    end = time.monotonic() + 10
-    while time.monotonic() < end and os.path.exists("/proc/%d" % orca_pid):
-        time.sleep(0.1)
+# What Orca gives the speech dispatcher, in its debug log: each text it
+# speaks, and each piece of a page it reads from the top (say all) as the
+# piece goes out; on a busy machine the reading of a page loaded can get to
+# an item before a later focus would.
+ORCA_SAID = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{|SAY ALL: \[.*?\] '(.*)' \(-?\d+--?\d+, current: -?\d+\)$", re.M)
+
+
+def orca_said(work):
     with open(os.path.join(work, "orca.log"), encoding="utf-8", errors="replace") as f:
-        said = [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*?)'\s*\{", f.read())]
+        return [m.group(1) if m.group(1) is not None else m.group(2) for m in ORCA_SAID.finditer(f.read())]
+
+
+def check_orca_log(work, orca_pid, ears):
+    """Orca writes its log as it goes, in blocks; it is complete once Orca
+    has ended, which it is asked to, and which a busy machine may take a
+    while to see through: the log is read again until every moment heard is
+    in it, Orca has ended, or TIMEOUT. Orca hands signs to the speech
+    dispatcher, which says them as words: in the log a cell reads
+    "× pulsante"."""
+    os.kill(orca_pid, signal.SIGTERM)
+    end = time.monotonic() + TIMEOUT
+    while True:
+        ended = not os.path.exists("/proc/%d" % orca_pid)
+        said = orca_said(work)
+        text = " ".join(" ".join(said).split())
+        missing = [(moment, pattern) for moment, _, pattern in ears.heard if not re.search(pattern, text)]
+        if not missing or ended or time.monotonic() > end:
+            break
+        time.sleep(0.2)
     print("Orca said, in order:")
     for line in said:
         print("    " + line)
-    text = " ".join(" ".join(said).split())
-    for moment, _, pattern in ears.heard:
-        if not re.search(pattern, text):
-            fail("%s: /%s/ is not in Orca's log" % (moment, pattern))
+    for moment, pattern in missing:
+        fail("%s: /%s/ is not in Orca's log" % (moment, pattern))
     print("PASS: %d moments heard" % len(ears.heard))
 
 

@@ -20,23 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/private_session.sh"
 # shellcheck source-path=SCRIPTDIR source=orca_session.sh
 source "$here/orca_session.sh"
-on_private_bus "$0" "$@"
-new_session_work
-# A home of its own for Orca, the speech dispatcher and libao.
-fresh_home
-finish() {
-  set +e
-  stop_session_processes
-  keep_logs
-  end_session
-}
-trap finish EXIT
-
-italian_locale
-
-start_x_session LOCPATH LANG HOME
-
-start_orca_listening
+begin_orca_session "$@"
 
 timeout 150 /usr/bin/python3 "$here/orca_test.py" "$program" "$work" "$orca_pid" </dev/null ||
   fail "Orca did not say what it should (logs: ${keep:-pass a directory to keep them})"

@@ -9,6 +9,11 @@
 # cleanup that ends every process they started. Typical use:
 #
 #   source "$here/private_session.sh"
+#   begin_x_session "$@"
+#
+# or, where more comes between the steps (another display server, a locale
+# the session's programs must take), the steps themselves:
+#
 #   on_private_bus "$0" "$@"
 #   new_session_work
 #   start_x_session            # or, on another display server, start_accessibility
@@ -132,4 +137,14 @@ start_x_session() {
   fi
   start_private_x_server "$work" "$size"
   start_accessibility DISPLAY "$@"
+}
+
+# begin_x_session ARGS...: the start of a test of the program on an X server
+# of its own, given the script's arguments: the script again on a private
+# bus (on_private_bus), a new work dir (new_session_work), the X server of
+# 1366 x 768 and the accessibility bus on it (start_x_session).
+begin_x_session() {
+  on_private_bus "$0" "$@"
+  new_session_work
+  start_x_session
 }

@@ -15,11 +15,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # the accessibility bus is started on it by D-Bus activation.
 # shellcheck source-path=SCRIPTDIR source=private_session.sh
 source "$here/private_session.sh"
-on_private_bus "$0" "$@"
-new_session_work
 # The accessibility bus and its registry, which sends the reader's keys
 # through XTest, on this X server.
-start_x_session
+begin_x_session "$@"
 
 timeout 90 /usr/bin/python3 "$here/screen_reader_test.py" "$program" "$work/program.log" </dev/null ||
   fail "the screen reader's view is wrong"

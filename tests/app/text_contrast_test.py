@@ -34,15 +34,10 @@ from atspi_board import (application, cells, fail, focused_place, pump, showing,
                          stop_program, wait_for)
 from contrast import contrast, luminance  # noqa: E402
 from expression import first_step  # noqa: E402
+from screen import screenshot  # noqa: E402
 
 BLACK = (0, 0, 0)
 GREYED = (110, 110, 110)
-
-
-def screenshot(work, name):
-    shot = os.path.join(work, name + ".png")
-    subprocess.run(["import", "-window", "root", shot], check=True, timeout=20, stdin=subprocess.DEVNULL)
-    return shot
 
 
 def histogram(shot, box):
@@ -141,7 +136,7 @@ def play(program, work, kind):
     menu = find(app, "the menu", lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "Informazioni",
                 program)
     pump(1.0)  # painted
-    shot = screenshot(work, "start")
+    shot = screenshot(work, "start.png")
     menu_box = extents(menu)
     menu_counts = histogram(shot, menu_box)
     menu_background = max(menu_counts, key=menu_counts.get)
@@ -167,7 +162,7 @@ def play(program, work, kind):
     print("row 1: " + " ".join(captions))
     wait_for("the frame on the first cell", lambda: focused_place(app) == "riga 1, colonna 1", program)
     pump(0.5)
-    shot = screenshot(work, "exercise")
+    shot = screenshot(work, "exercise.png")
     readings.read(shot, "live cell with the frame", extents(board[(1, 1)]), BLACK)
     readings.read(shot, "live cell", extents(board[(1, 3)]), BLACK)
 
@@ -177,7 +172,7 @@ def play(program, work, kind):
         xdotool("mousemove", *centre(board[(1, c)]))
         xdotool("mousedown", 1)
         pump(0.5)
-        shot = screenshot(work, "held-%d" % c)
+        shot = screenshot(work, "held-%d.png" % c)
         readings.read(shot, what, extents(board[(1, c)]), exact)
         xdotool("mouseup", 1)
     answer_box = find(app, "the answer box", lambda n: n.name == "risposta", program)
@@ -187,7 +182,7 @@ def play(program, work, kind):
                     program)
     xdotool("mousemove", 0, 0)  # nothing hovered
     pump(0.5)
-    shot = screenshot(work, "question")
+    shot = screenshot(work, "question.png")
     readings.read(shot, "question label", extents(question), BLACK)
     readings.read(shot, "answer box", extents(answer_box, 3))
 
@@ -196,7 +191,7 @@ def play(program, work, kind):
     wait_for("the worked cells greyed",
              lambda: not board[(1, column)].getState().contains(pyatspi.STATE_ENABLED), program)
     pump(0.5)
-    shot = screenshot(work, "worked")
+    shot = screenshot(work, "worked.png")
     for c in (column - 1, column, column + 1):
         readings.read(shot, "greyed cell (1,%d)" % c, extents(board[(1, c)]), GREYED)
 
@@ -214,7 +209,7 @@ def play(program, work, kind):
                     program)
     xdotool("mousemove", 0, 0)
     pump(0.5)
-    shot = screenshot(work, "finished")
+    shot = screenshot(work, "finished.png")
     readings.read(shot, "continua", extents(continua, 4))
     readings.check()
     print("PASS: %d texts read at 4.5 : 1 or more on the %s desktop" % (len(readings.rows), kind))

@@ -24,17 +24,17 @@ end must show the total after the "=" through the board's accessible names,
 the pad gone and "continua", which is touched for the next exercise.
 Screenshots stay in WORK: pad.png (the pad with a question), end.png.
 """
-import glob
 import os
-import subprocess
 import sys
+import time
 
 import pyatspi
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
-from atspi_board import (CELLS, answer_box, cells, fail, pump, showing, start_program,  # noqa: E402
+from atspi_board import (CELLS, TIMEOUT, answer_box, cells, fail, pump, showing, start_program,  # noqa: E402
                          stop_program, wait_for, wait_for_application)
+from screen import pixel, screenshot  # noqa: E402
 
 TEAL = (0, 128, 128)
 MONEY_GREEN = (192, 220, 192)
@@ -59,23 +59,49 @@ class TouchScreen:
         self.known = []
 
     def window_at(self, width, height):
-        """Where the program's window of this size stands; asked again when not known."""
-        for fresh in (False, True):
-            if fresh:
-                self.known = self.windows()
+        """Where the program's window of this size stands. The accessibility
+        bus may tell a window's size before the compositor has drawn it at
+        that size (a busy machine draws late): the compositor is asked again
+        until it lists the window."""
+        end = time.monotonic() + TIMEOUT
+        asked = False
+        while True:
             for x, y, w, h in self.known:
                 if (w, h) == (width, height):
                     return x, y
-        fail("no window of %dx%d on the screen: %s" % (width, height, self.known))
+            if time.monotonic() > end:
+                fail("no window of %dx%d on the screen: %s" % (width, height, self.known))
+            if asked:
+                pump(0.1)
+            self.known = self.windows()
+            asked = True
 
     def windows(self):
         """(x, y, width, height) of each top-level window of the program, topmost first."""
         if os.path.exists(self.report):
             os.remove(self.report)
         self.fifo.write("windows %d %s\n" % (self.pid, self.report))
-        wait_for("the compositor's list of windows", lambda: os.path.exists(self.report), timeout=5, interval=0.05)
-        with open(self.report) as report:
-            return [tuple(map(int, line.split())) for line in report if line.strip()]
+        end = time.monotonic() + TIMEOUT
+        while time.monotonic() < end:
+            windows = self.read_report()
+            if windows is not None:
+                return windows
+            pump(0.05)
+        fail("the compositor wrote no list of windows into %s" % self.report)
+
+    def read_report(self):
+        """The windows of the compositor's report, or None while it is not
+        there whole. The module writes it aside and renames it into place;
+        a report cut short is waited for all the same."""
+        try:
+            with open(self.report) as report:
+                text = report.read()
+        except FileNotFoundError:
+            return None
+        lines = text.splitlines()
+        if (text and not text.endswith("\n")) or any(len(line.split()) != 4 for line in lines):
+            return None
+        return [tuple(map(int, line.split())) for line in lines]
 
     def down(self, point):
         self.fifo.write("down 0 %d %d\n" % point)
@@ -109,26 +135,6 @@ def place(touch, node, dx=None, dy=None):
     w, c = extents(window), extents(node)
     x, y = touch.window_at(w.width, w.height)
     return (x + c.x - w.x + (c.width // 2 if dx is None else dx), y + c.y - w.y + (c.height // 2 if dy is None else dy))
-
-
-def screenshot(work, name):
-    for old in glob.glob(os.path.join(work, "wayland-screenshot-*.png")):
-        os.remove(old)
-    subprocess.run(["weston-screenshooter"], cwd=work, check=True, timeout=20, stdin=subprocess.DEVNULL)
-    shots = glob.glob(os.path.join(work, "wayland-screenshot-*.png"))
-    if len(shots) != 1:
-        fail("the screenshooter left %d pictures" % len(shots))
-    shot = os.path.join(work, name)
-    os.replace(shots[0], shot)
-    return shot
-
-
-def pixel(shot, point):
-    x, y = point
-    text = subprocess.run(["convert", shot, "-format", "%%[fx:int(255*p{%d,%d}.r+.5)],%%[fx:int(255*p{%d,%d}.g+.5)],"
-                           "%%[fx:int(255*p{%d,%d}.b+.5)]" % (x, y, x, y, x, y), "info:"],
-                          check=True, capture_output=True, text=True).stdout
-    return tuple(map(int, text.split(",")))
 
 
 def expect_colour(shot, point, colour, what):
@@ -215,10 +221,10 @@ def work_step(game, r, c, question, result, step):
     if step == 0:
         corner = place(touch, cell, 4, 4)
         touch.down(place(touch, cell))
-        expect_colour(screenshot(work, "held.png"), corner, LIME, "an accepted operation held")
+        expect_colour(screenshot(work, "held.png", "wayland"), corner, LIME, "an accepted operation held")
         touch.up()
         find(game.app, "the question %r" % question, lambda n: n.name == question)
-        shot = screenshot(work, "pad.png")
+        shot = screenshot(work, "pad.png", "wayland")
         expect_colour(shot, corner, MONEY_GREEN, "the operation lifted")
         game.pad_corner = place(touch, game.pad_key("5"), 4, 4)
         expect_colour(shot, game.pad_corner, MONEY_GREEN, "the pad's key 5")
@@ -264,7 +270,7 @@ def play(program, touch, work, width, height):
     # Held: a refused number red, an accepted operation lime; both money green again.
     first_number = place(touch, board[(1, 3)], 4, 4)
     touch.down(place(touch, board[(1, 3)]))
-    expect_colour(screenshot(work, "held.png"), first_number, RED, "a refused number held")
+    expect_colour(screenshot(work, "held.png", "wayland"), first_number, RED, "a refused number held")
     touch.up()
 
     r = 1
@@ -295,7 +301,7 @@ def play(program, touch, work, width, height):
     if final[-1] != str(total) or final[-2] != "=":
         fail("row %d reads %s, expected the total %d after its '='" % (r, " ".join(final), total))
     continua = find(game.app, '"continua"', lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "continua")
-    shot = screenshot(work, "end.png")
+    shot = screenshot(work, "end.png", "wayland")
     expect_colour(shot, place(touch, board[(r, 1)], 4, 4), CREAM, "the finished row greyed")
     expect_colour(shot, game.pad_corner, TEAL, "the pad's place, the pad gone")
     print("row %d: %s" % (r, " ".join(final)))

@@ -121,8 +121,15 @@ static void windows_line(struct weston_keys *keys, int pid, const char *path) {
     weston_view_to_global_float(view, 0, 0, &x, &y);
     fprintf(out, "%.0f %.0f %d %d\n", x, y, view->surface->width, view->surface->height);
   }
-  fclose(out);
-  if (rename(partial, path) != 0) weston_log("weston_keys: cannot rename %s: %s\n", partial, strerror(errno));
+  /* A report that could not be written whole never takes the place of the
+   * awaited one: the test waits on, and the log says why. */
+  const int unwritten = ferror(out);
+  if (fclose(out) != 0 || unwritten) {
+    weston_log("weston_keys: cannot write %s: %s\n", partial, strerror(errno));
+    remove(partial);
+  } else if (rename(partial, path) != 0) {
+    weston_log("weston_keys: cannot rename %s: %s\n", partial, strerror(errno));
+  }
 }
 
 static void run_line(struct weston_keys *keys) {

@@ -21,33 +21,19 @@ app_tests=$(cd "$here/../app" && pwd)
 source "$app_tests/private_session.sh"
 # shellcheck source-path=SCRIPTDIR source=../app/orca_session.sh
 source "$app_tests/orca_session.sh"
-on_private_bus "$0" "$@"
-new_session_work
-fresh_home
 driver_pid=
-finish() {
-  set +e
-  # The driver leads a process group of its own: the browser, chromedriver
-  # and the web server end with it, even when the driver was cut short.
-  if [[ -n "$driver_pid" ]]; then
-    kill -TERM -- "-$driver_pid" 2>/dev/null
-    timeout 10 tail --pid="$driver_pid" -f /dev/null || kill -KILL -- "-$driver_pid" 2>/dev/null
-    sleep 0.5
-    kill -KILL -- "-$driver_pid" 2>/dev/null
-  fi
-  stop_session_processes
-  keep_logs
-  end_session
+# The driver leads a process group of its own: the browser, chromedriver
+# and the web server end with it, even when the driver was cut short.
+stop_own_processes() {
+  [[ -n "$driver_pid" ]] || return 0
+  kill -TERM -- "-$driver_pid" 2>/dev/null
+  timeout 10 tail --pid="$driver_pid" -f /dev/null || kill -KILL -- "-$driver_pid" 2>/dev/null
+  sleep 0.5
+  kill -KILL -- "-$driver_pid" 2>/dev/null
 }
-trap finish EXIT
+begin_orca_session "$@"
 
-italian_locale
-
-start_x_session LOCPATH LANG HOME
-
-start_orca_listening
-
-# Its own process group (setsid), so that finish can end all it started.
+# Its own process group (setsid), so that stop_own_processes can end all it started.
 setsid timeout 200 /usr/bin/python3 "$here/orca_web_test.py" "$edition" "$work" "$orca_pid" </dev/null &
 driver_pid=$!
 wait "$driver_pid" || fail "Orca did not say what it should (logs: ${keep:-pass a directory to keep them})"
