@@ -452,6 +452,10 @@ class TestScreens(DeviceCase):
         pass
 
     def shot(self, page, name, moment):
+        # Two frames: what the page has just changed is on the screen, not
+        # only in its tree.
+        page.js_async("const done = arguments[arguments.length - 1];"
+                      "requestAnimationFrame(() => requestAnimationFrame(() => done()));")
         page.screenshot(os.path.join(SHOTS, "%s_%s_%s.png" % (ENGINE, name, moment)))
 
     def test_every_screen(self):
