@@ -89,14 +89,7 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
 // them from a listener or a key filter while the widgets are torn down.
 Tquorvi1f::~Tquorvi1f() {
   board_.setListener({});
-  engine_.unsubscribe(*speech_);
-  engine_.unsubscribe(*question_);
-  engine_.unsubscribe(*no_);
-  engine_.unsubscribe(*start_);
-  engine_.unsubscribe(*this);
-  engine_.unsubscribe(*refusalNote_);
-  engine_.unsubscribe(*touch_);
-  engine_.unsubscribe(*keyboard_);
+  for (ExerciseEvents* listener : listeners_) engine_.unsubscribe(*listener);
   qApp->removeEventFilter(keyboard_);
   qApp->removeEventFilter(clientArea);
 }
@@ -192,14 +185,8 @@ void Tquorvi1f::listenToTheExercise() {
   createTouchPlay();
   keyboard_ = new KeyboardPlay(engine_, board_, *clientArea, this);
   qApp->installEventFilter(keyboard_);
-  engine_.subscribe(*speech_);
-  engine_.subscribe(*question_);
-  engine_.subscribe(*no_);
-  engine_.subscribe(*start_);
-  engine_.subscribe(*this);
-  engine_.subscribe(*refusalNote_);
-  engine_.subscribe(*touch_);
-  engine_.subscribe(*keyboard_);
+  listeners_ = {speech_.get(), question_, no_, start_, this, refusalNote_, touch_, keyboard_};
+  for (ExerciseEvents* listener : listeners_) engine_.subscribe(*listener);
 }
 
 // Otherwise the scaling waits for the room the maximized window gets.

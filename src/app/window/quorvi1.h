@@ -44,6 +44,7 @@
 #include <QMainWindow>
 #include <QSize>
 #include <memory>
+#include <vector>
 
 #include "board/board.h"
 #include "model/exercise_state.h"
@@ -147,6 +148,9 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   TouchPlay* touch_ = nullptr;
   Announcer* announcer_ = nullptr;
   std::unique_ptr<ExerciseSpeech> speech_;
+  // Who hears the exercise's moments, in the order they hear them
+  // (listenToTheExercise); the window unsubscribes the same list as it goes.
+  std::vector<ExerciseEvents*> listeners_;
 };
 
 }  // namespace quorvi
