@@ -202,13 +202,21 @@ def menu_bar(page):
     return bar[0] + bar[2] - 5, bar[1] + bar[3] / 2
 
 
+def no_picture(page):
+    """A point of the picture clear of the question panel, which "NO!"
+    covers in part: should "NO!" go at its tick just before the press, the
+    press lands on the teal background, never on the question's OK."""
+    picture = page.js(RECT, "#Image1")
+    return picture[0] + picture[2] * 0.6, picture[1] + picture[3] * 0.3
+
+
 PLACES = [
     ("the teal background", teal_background),
     ("the page beside the board", outside_the_board),
     ("the menu bar beside its item", menu_bar),
     ("a grey cell", grey_cell),
     ("the question's label", lambda page: page.centre("#Label1")),
-    ("the NO! picture", lambda page: page.centre("#Image1 img")),
+    ("the NO! picture", no_picture),
     ("the question panel's edge", lambda page: (page.js(RECT, "#calc")[0] + 2, page.js(RECT, "#calc")[1] + 2)),
 ]
 
