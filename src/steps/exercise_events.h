@@ -60,6 +60,9 @@ class ExerciseEvents {
   virtual void choiceAwaited() {}
   // The result or the total is written; the exercise is over.
   virtual void exerciseFinished(std::int32_t /*result*/) {}
+  // The program met something it never writes (an unknown operator kind):
+  // "errore 02" for a view to show. The exercise goes on as it can.
+  virtual void internalFault(const std::string& /*message*/) {}
 
  protected:
   ExerciseEvents() = default;

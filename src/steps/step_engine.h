@@ -29,10 +29,11 @@ namespace quorvi {
 // answer may have greyed the cell or "continua" hidden it.
 class StepEngine {
  public:
-  // `internalFault` shows "errore 02" should the generator ever meet an
-  // unknown operator kind; empty shows nothing.
-  StepEngine(ExerciseState& state, Board& board, MessageFn internalFault = {})
-      : s_(state), board_(board), internalFault_(std::move(internalFault)) {}
+  // Should the generator ever meet an unknown operator kind, its "errore 02"
+  // is told as the moment internalFault.
+  StepEngine(ExerciseState& state, Board& board) : s_(state), board_(board) {}
+  StepEngine(const StepEngine&) = delete;
+  StepEngine& operator=(const StepEngine&) = delete;
 
   // Listeners hear every moment in the order they subscribed. Not owned: a
   // listener unsubscribes before it goes.
@@ -89,7 +90,9 @@ class StepEngine {
 
   ExerciseState& s_;
   Board& board_;
-  MessageFn internalFault_;
+  const MessageFn internalFault_ = [this](const std::string& message) {
+    tell([&](ExerciseEvents& l) { l.internalFault(message); });
+  };
   std::vector<ExerciseEvents*> listeners_;
   Phase phase_ = Phase::ChoosingLevel;
   std::bitset<Board::kCellCount> held_;  // by Board::index: the presses not yet released

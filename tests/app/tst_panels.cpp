@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The panels on a bare board, with a real engine and no window around them:
+// The panels on a bare board, with a real session and no window around them:
 // each hears the moments and runs its own widgets, so none of this needs the
 // window's help.
 
@@ -20,7 +20,7 @@
 #include "panels/no_panel.h"
 #include "panels/question_panel.h"
 #include "panels/start_panel.h"
-#include "steps/step_engine.h"
+#include "steps/exercise_session.h"
 #include "support/examples.h"
 #include "support/scripted_random.h"
 
@@ -38,25 +38,25 @@ class TestPanels : public QObject {
 
   // One exercise's world: the panels laid over `host`, each subscribed.
   struct World {
-    ExerciseState state;
-    Board board;
-    StepEngine engine{state, board};
     ScriptedRandom random{twoExercises()};
+    ExerciseSession session{random};
+    const ExerciseState& state = session.state();
+    const Board& board = session.board();
     QWidget host;
     QList<QWidget*> keptInView;
-    QuestionPanel question{engine, &host, [this](QWidget* w) { keptInView.append(w); }, &host};
+    QuestionPanel question{session, &host, [this](QWidget* w) { keptInView.append(w); }, &host};
     NoPanel no{&host, &host};
-    StartPanel start{engine, random, &host, &host};
+    StartPanel start{session, &host, &host};
 
     World() {
       for (ExerciseEvents* panel : std::initializer_list<ExerciseEvents*>{&question, &no, &start})
-        engine.subscribe(*panel);
+        session.subscribe(*panel);
       host.resize(800, 500);
       host.show();
     }
     ~World() {
       for (ExerciseEvents* panel : std::initializer_list<ExerciseEvents*>{&question, &no, &start})
-        engine.unsubscribe(*panel);
+        session.unsubscribe(*panel);
     }
     template <typename T = QWidget>
     T* control(const char* name) {
@@ -66,8 +66,8 @@ class TestPanels : public QObject {
     }
     void askSevenTimesOne() {
       start.okButton()->click();
-      engine.La01MouseDown(1, 2);
-      engine.La01MouseUp(1, 2);
+      session.press(1, 2);
+      session.release(1, 2);
     }
   };
 
@@ -79,7 +79,7 @@ class TestPanels : public QObject {
     QCOMPARE(b.start.levels()->itemIndex(), 1);
     b.start.levels()->item(2)->click();
     b.start.okButton()->click();
-    QCOMPARE(b.engine.phase(), Phase::Working);
+    QCOMPARE(b.session.phase(), Phase::Working);
     QCOMPARE(b.state.addRange, kLevelPresets[2].addRange);
     QVERIFY(b.control("Panel1")->isHidden());
     QVERIFY(b.start.continuaButton()->isHidden());

@@ -24,11 +24,14 @@ struct ExerciseHarness {
   ExerciseState state;
   Board board;
   FakeWindow window;
+  // The internal faults told, as the window's message box would show them.
   std::vector<std::string> messages;
-  MessageFn showMessage = [this](const std::string& m) { messages.push_back(m); };
-  StepEngine engine{state, board, showMessage};
+  StepEngine engine{state, board};
 
-  ExerciseHarness() { engine.subscribe(window); }
+  ExerciseHarness() {
+    engine.subscribe(window);
+    engine.subscribe(faults_);
+  }
   ExerciseHarness(const ExerciseHarness&) = delete;
   ExerciseHarness& operator=(const ExerciseHarness&) = delete;
 
@@ -56,6 +59,14 @@ struct ExerciseHarness {
   // one as "_", and any other look as "?caption":
   // "17 + 3 x 4 (-) (20) (:) (5) + 6 ...".
   std::string rowLook(int r) const;
+
+ private:
+  struct FaultLog final : ExerciseEvents {
+    explicit FaultLog(std::vector<std::string>& into) : into_(into) {}
+    void internalFault(const std::string& message) override { into_.push_back(message); }
+    std::vector<std::string>& into_;
+  };
+  FaultLog faults_{messages};
 };
 
 // The draws that make generateExpression pick these operators, written as

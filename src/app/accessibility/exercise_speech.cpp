@@ -16,27 +16,22 @@ QString spokenRow(const Board& board, int r) { return QString::fromStdString(row
 
 QString spokenQuestion(const Question& question) { return qtText(texts::spokenQuestion(question)); }
 
-void ExerciseSpeech::exerciseStarted() { announcer_.announce(qtText(exerciseStartedAnnouncement(board_))); }
-
 // A box that already has the focus (a click on another operation) tells of
 // its new description, but Orca 43 fails on that event from Qt: the question
 // is announced then.
-void ExerciseSpeech::questionAsked(const Question& question) {
-  const QString spoken = spokenQuestion(question);
-  answerBox_.setAccessibleDescription(spoken);
-  if (answerBox_.hasFocus()) announcer_.announce(spoken);
-}
-
-void ExerciseSpeech::wrongAnswer() { announcer_.announce(qtText(texts::kWrongAnswer)); }
-
-void ExerciseSpeech::choiceRefused(Refusal why, int /*r*/, int /*c*/) {
-  announcer_.announce(qtText(texts::refusalReason(why)));
-}
-
-void ExerciseSpeech::rowStarted(int row) { announcer_.announce(qtText(rowStartedAnnouncement(board_, row))); }
-
-void ExerciseSpeech::exerciseFinished(std::int32_t result) {
-  announcer_.announce(qtText(texts::exerciseFinished(result)));
+void ExerciseSpeech::say(const Heard& heard) {
+  const QString sentence = QString::fromStdString(heard.sentence);
+  switch (heard.how) {
+    case Heard::How::Nothing:
+      return;
+    case Heard::How::Question:
+      answerBox_.setAccessibleDescription(sentence);
+      if (answerBox_.hasFocus()) announcer_.announce(sentence);
+      return;
+    case Heard::How::Announced:
+      announcer_.announce(sentence);
+      return;
+  }
 }
 
 }  // namespace quorvi

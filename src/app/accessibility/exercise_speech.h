@@ -9,7 +9,7 @@
 
 #include "accessibility/announcer.h"
 #include "board/board.h"
-#include "steps/exercise_events.h"
+#include "steps/narration.h"
 
 namespace quorvi {
 
@@ -23,24 +23,18 @@ QString spokenRow(const Board& board, int r);
 // "totale uguale".
 QString spokenQuestion(const Question& question);
 
-// The exercise's moments as a screen reader hears them. The question goes
-// into the answer box's description before the box takes the focus, so it
-// is read with the box: subscribe before the window, which moves the focus.
-// The other moments are announced.
-class ExerciseSpeech final : public ExerciseEvents {
+// What a screen reader hears of the exercise: the session's sentence of each
+// moment (steps/narration.h). The question goes into the answer box's
+// description, which is read with the box as the question panel moves the
+// focus there; the session says it before any panel hears the moment. The
+// other sentences are announced.
+class ExerciseSpeech final {
  public:
-  ExerciseSpeech(const Board& board, Announcer& announcer, QWidget& answerBox)
-      : board_(board), announcer_(announcer), answerBox_(answerBox) {}
+  ExerciseSpeech(Announcer& announcer, QWidget& answerBox) : announcer_(announcer), answerBox_(answerBox) {}
 
-  void exerciseStarted() override;
-  void questionAsked(const Question& question) override;
-  void wrongAnswer() override;
-  void choiceRefused(Refusal why, int r, int c) override;
-  void rowStarted(int row) override;
-  void exerciseFinished(std::int32_t result) override;
+  void say(const Heard& heard);
 
  private:
-  const Board& board_;
   Announcer& announcer_;
   QWidget& answerBox_;
 };

@@ -14,16 +14,17 @@
 
 namespace quorvi {
 
-BoardView::BoardView(Board& board, const QFont& font, QWidget* parent)
+BoardView::BoardView(const Board& board, const QFont& font, QWidget* parent)
     : QWidget(parent), board_(board), font_(font) {
   setObjectName(QStringLiteral("clientArea"));
-  board.setListener([this](int r, int c) {
-    if (made_) {
-      cell(r, c)->showCell(board_.cell(r, c));
-    } else {
-      makeCells();  // as the board stands now, this cell too
-    }
-  });
+}
+
+void BoardView::cellChanged(int r, int c) {
+  if (made_) {
+    cell(r, c)->showCell(board_.cell(r, c));
+  } else {
+    makeCells();  // as the board stands now, this cell too
+  }
 }
 
 CellLabel* BoardView::cell(int r, int c) {

@@ -39,9 +39,11 @@ class BoardView final : public QWidget {
   Q_OBJECT
 
  public:
-  // Listens to `board` from here on. The owner of both stops that (Board::
-  // setListener({})) before the board goes.
-  BoardView(Board& board, const QFont& font, QWidget* parent = nullptr);
+  // Draws `board`, which outlives the view.
+  BoardView(const Board& board, const QFont& font, QWidget* parent = nullptr);
+
+  // The board changed cell (r, c): it is drawn as the board now holds it.
+  void cellChanged(int r, int c);
 
   // (r, c) must lie on the board. Makes the cells if they are not there yet.
   CellLabel* cell(int r, int c);

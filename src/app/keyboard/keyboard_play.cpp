@@ -9,24 +9,29 @@
 
 #include "board_view/board_view.h"
 #include "board_view/cell_label.h"
+#include "steps/exercise_session.h"
 
 namespace quorvi {
 namespace {
 
-bool isPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-std::optional<FrameMove> frameMove(int key) {
+BoardKey boardKey(int key) {
   switch (key) {
     case Qt::Key_Left:
-      return FrameMove::Left;
+      return BoardKey::Left;
     case Qt::Key_Right:
-      return FrameMove::Right;
+      return BoardKey::Right;
     case Qt::Key_Home:
-      return FrameMove::Home;
+      return BoardKey::Home;
     case Qt::Key_End:
-      return FrameMove::End;
+      return BoardKey::End;
+    case Qt::Key_Space:
+      return BoardKey::Space;
+    case Qt::Key_Return:
+      return BoardKey::Return;
+    case Qt::Key_Enter:
+      return BoardKey::KeypadEnter;
     default:
-      return std::nullopt;
+      return BoardKey::Other;
   }
 }
 
@@ -34,66 +39,42 @@ bool plain(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier
 
 }  // namespace
 
-KeyboardPlay::KeyboardPlay(StepEngine& engine, const Board& board, BoardView& view, QWidget* window)
-    : QObject(window), engine_(engine), board_(board), view_(view), window_(window) {}
+KeyboardPlay::KeyboardPlay(ExerciseSession& session, BoardView& view, QWidget* window)
+    : QObject(window), session_(session), view_(view), window_(window) {}
 
-void KeyboardPlay::exerciseStarted() {
-  cursor_ = {};
-  frameCurrentRow();
-}
-
-void KeyboardPlay::choiceAwaited() { frameCurrentRow(); }
-
-void KeyboardPlay::frameCurrentRow() {
-  cursor_ = settleCursor(board_, engine_.state().currentRow, cursor_);
-  if (cursor_.column != 0) frame(cursor_.column);
-}
-
-void KeyboardPlay::frame(int column) {
-  cursor_.column = column;
-  view_.cell(cursor_.row, column)->setFocus(Qt::OtherFocusReason);
+void KeyboardPlay::frameCell() {
+  const KeyboardCursor cursor = session_.frame().cursor();
+  if (cursor.column != 0) view_.cell(cursor.row, cursor.column)->setFocus(Qt::OtherFocusReason);
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::WindowDeactivate && watched == window_ && held_) {
-    releaseHeldKey();  // its release would go to another window
-  } else if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (held_ && key.key() == held_->key) {
-      // Wherever it lands, the held key's repeats and release belong to the
-      // cell it pressed: a repeat must not type into the answer box.
-      if (type == QEvent::KeyRelease && !key.isAutoRepeat()) releaseHeldKey();
-      return true;
+  switch (event->type()) {
+    case QEvent::WindowDeactivate:
+      if (watched == window_) session_.frame().endHeldKey();  // its release would go to another window
+      break;
+    case QEvent::KeyPress:
+      if (keyPressed(watched, *event)) return true;
+      break;
+    case QEvent::KeyRelease: {
+      const auto& key = static_cast<const QKeyEvent&>(*event);
+      if (session_.frame().keyUp(boardKey(key.key()), key.isAutoRepeat())) return true;
+      break;
     }
-    auto* cell = qobject_cast<CellLabel*>(watched);
-    if (type == QEvent::KeyPress && cell && cell->window() == window_ && boardOpen()) {
-      return cellKey(*cell, key);
-    }
+    default:
+      break;
   }
   return QObject::eventFilter(watched, event);
 }
 
-bool KeyboardPlay::cellKey(const CellLabel& cell, const QKeyEvent& key) {
-  if (!plain(key)) return false;
-  cursor_ = {cell.row(), cell.column()};
-  const int r = cursor_.row;
-  if (const std::optional<FrameMove> move = frameMove(key.key())) {
-    frame(moveFrame(board_, cursor_, *move));
-    return true;
-  }
-  if (!isPressKey(key.key())) return false;
-  if (!key.isAutoRepeat()) {
-    held_ = HeldKey{key.key(), r, cursor_.column};
-    engine_.La01MouseDown(r, cursor_.column);
-  }
-  return true;
-}
-
-void KeyboardPlay::releaseHeldKey() {
-  const HeldKey held = *held_;
-  held_.reset();
-  engine_.La01MouseUp(held.r, held.c);
+// A key reaches a cell of this window only when the frame put the focus there.
+bool KeyboardPlay::keyPressed(const QObject* watched, const QEvent& event) {
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  const auto* cell = qobject_cast<const CellLabel*>(watched);
+  const bool onCell = cell != nullptr && cell->window() == window_;
+  const KeyEffect effect = session_.frame().keyDown(onCell ? cell->row() : 0, onCell ? cell->column() : 0,
+                                                    boardKey(key.key()), key.isAutoRepeat(), plain(key));
+  if (effect == KeyEffect::FrameMoved) frameCell();
+  return effect != KeyEffect::Ignored;
 }
 
 }  // namespace quorvi

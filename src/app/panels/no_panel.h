@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include "steps/exercise_events.h"
+#include "steps/exercise_session.h"
 
 class QFrame;
 class QLabel;
@@ -24,7 +25,7 @@ class NoPanel final : public QObject, public ExerciseEvents {
   Q_OBJECT
 
  public:
-  static constexpr int kTimerInterval = 1000;  // ms
+  static constexpr int kTimerInterval = ExerciseSession::kNoPanelMs;
 
   // Its widgets are laid over `board`; the timer runs from now.
   NoPanel(QWidget* board, QObject* parent);

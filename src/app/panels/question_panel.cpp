@@ -14,12 +14,12 @@
 #include "layout/look.h"
 #include "model/texts.h"
 #include "panels/ok_button.h"
-#include "steps/step_engine.h"
+#include "steps/exercise_session.h"
 
 namespace quorvi {
 
-QuestionPanel::QuestionPanel(StepEngine& engine, QWidget* board, KeepInView keepInView, QObject* parent)
-    : QObject(parent), engine_(engine), keepInView_(std::move(keepInView)) {
+QuestionPanel::QuestionPanel(ExerciseSession& session, QWidget* board, KeepInView keepInView, QObject* parent)
+    : QObject(parent), session_(session), keepInView_(std::move(keepInView)) {
   calc = place(new QFrame(board), "calc");
   makeRaised(calc, toQColor(clTeal));
   Label1 = place(new FittedLabel(calc), "Label1");
@@ -49,7 +49,7 @@ void QuestionPanel::rightAnswer() {
   calc->hide();
 }
 
-void QuestionPanel::BitBtn1Click() { engine_.answer(Edit1->text().toStdString()); }
+void QuestionPanel::BitBtn1Click() { session_.answer(Edit1->text().toStdString()); }
 
 // setText, not clear(): clear() is an edit the box can undo, and a history
 // kept from answer to answer would grow all day long.

@@ -17,7 +17,7 @@ class QWidget;
 
 namespace quorvi {
 
-class StepEngine;
+class ExerciseSession;
 
 // The question panel, calc: the question asked (Label1), the answer box
 // (Edit1) and OK (BitBtn1), which hands whatever was typed to the engine.
@@ -31,7 +31,7 @@ class QuestionPanel final : public QObject, public ExerciseEvents {
   using KeepInView = std::function<void(QWidget*)>;
 
   // Its widgets are laid over `board`.
-  QuestionPanel(StepEngine& engine, QWidget* board, KeepInView keepInView, QObject* parent);
+  QuestionPanel(ExerciseSession& session, QWidget* board, KeepInView keepInView, QObject* parent);
 
   QLineEdit* answerBox() const { return Edit1; }
   QPushButton* okButton() const { return BitBtn1; }
@@ -45,7 +45,7 @@ class QuestionPanel final : public QObject, public ExerciseEvents {
   void BitBtn1Click();
   void clearEdit1();
 
-  StepEngine& engine_;
+  ExerciseSession& session_;
   KeepInView keepInView_;
   QFrame* calc;
   QLabel* Label1;

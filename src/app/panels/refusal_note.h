@@ -8,6 +8,7 @@
 
 #include "controls/fitted_label.h"
 #include "steps/exercise_events.h"
+#include "steps/exercise_session.h"
 
 namespace quorvi {
 
@@ -24,7 +25,7 @@ class RefusalNote final : public FittedLabel, public ExerciseEvents {
   Q_OBJECT
 
  public:
-  static constexpr int kLingerMs = 2000;
+  static constexpr int kLingerMs = ExerciseSession::kRefusalNoteMs;
 
   explicit RefusalNote(QWidget* parent);
 

@@ -16,7 +16,7 @@
 #include "model/exercise_state.h"
 #include "model/texts.h"
 #include "panels/ok_button.h"
-#include "steps/step_engine.h"
+#include "steps/exercise_session.h"
 
 namespace quorvi {
 namespace {
@@ -31,8 +31,8 @@ QStringList levelItems() {
 
 }  // namespace
 
-StartPanel::StartPanel(StepEngine& engine, RandomSource& random, QWidget* board, QObject* parent)
-    : QObject(parent), engine_(engine), random_(random) {
+StartPanel::StartPanel(ExerciseSession& session, QWidget* board, QObject* parent)
+    : QObject(parent), session_(session) {
   createContinua(board);
   createStartPanel(board);
 }
@@ -75,8 +75,8 @@ void StartPanel::exerciseFinished(std::int32_t /*result*/) {
   continua->setFocus(Qt::OtherFocusReason);
 }
 
-void StartPanel::BitBtn2Click() { engine_.startExercise(livello->itemIndex(), random_); }
+void StartPanel::BitBtn2Click() { session_.start(livello->itemIndex()); }
 
-void StartPanel::continuaClick() { engine_.nextExercise(random_); }
+void StartPanel::continuaClick() { session_.next(); }
 
 }  // namespace quorvi

@@ -14,9 +14,8 @@ class QWidget;
 
 namespace quorvi {
 
+class ExerciseSession;
 class RadioGroup;
-class RandomSource;
-class StepEngine;
 
 // What starts an exercise: the start panel (Panel1: its two hints, the level
 // choice livello, OK as BitBtn2), shown until the first exercise starts and
@@ -26,8 +25,8 @@ class StartPanel final : public QObject, public ExerciseEvents {
   Q_OBJECT
 
  public:
-  // Its widgets are laid over `board`; each exercise draws from `random`.
-  StartPanel(StepEngine& engine, RandomSource& random, QWidget* board, QObject* parent);
+  // Its widgets are laid over `board`.
+  StartPanel(ExerciseSession& session, QWidget* board, QObject* parent);
 
   RadioGroup* levels() const { return livello; }
   QPushButton* okButton() const { return BitBtn2; }
@@ -42,8 +41,7 @@ class StartPanel final : public QObject, public ExerciseEvents {
   void BitBtn2Click();
   void continuaClick();
 
-  StepEngine& engine_;
-  RandomSource& random_;
+  ExerciseSession& session_;
   QPushButton* continua;
   QFrame* Panel1;
   RadioGroup* livello;

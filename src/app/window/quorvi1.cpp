@@ -62,14 +62,11 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
     : QMainWindow(parent),
       screenHeight_(options.screenHeight),
       room_(options.clientArea),
-      random_(options.random),
+      ownRandom_(options.random ? nullptr : std::make_unique<SeededRandom>(clockSeed())),
+      session_(options.random ? *options.random : *ownRandom_),
       messageBox_(std::move(options.messageBox)) {
   installAccessibility();
   if (!messageBox_) messageBox_ = [this](const MessageBoxRequest& request) { execMessageBox(request, this); };
-  if (!random_) {
-    ownRandom_ = std::make_unique<SeededRandom>(clockSeed());
-    random_ = ownRandom_.get();
-  }
 
   setObjectName(QStringLiteral("quorvi1f"));
   setWindowTitle(qtText(texts::kCaption));
@@ -85,11 +82,13 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
   FormCreate();
 }
 
-// The board and the engine go before the child widgets do: nothing may reach
-// them from a listener or a key filter while the widgets are torn down.
+// The session goes before the child widgets do: nothing may reach it from a
+// listener or a key filter while the widgets are torn down, nor reach them
+// from the session.
 Tquorvi1f::~Tquorvi1f() {
-  board_.setListener({});
-  for (ExerciseEvents* listener : listeners_) engine_.unsubscribe(*listener);
+  session_.watchBoard({});
+  session_.setSay({});
+  for (ExerciseEvents* listener : listeners_) session_.unsubscribe(*listener);
   qApp->removeEventFilter(keyboard_);
   qApp->removeEventFilter(clientArea);
 }
@@ -113,12 +112,13 @@ void Tquorvi1f::createClientArea() {
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setFocusPolicy(Qt::NoFocus);
   paint(scroller->viewport(), toQColor(clTeal));
-  clientArea = new BoardView(board_, windowFont());
+  clientArea = new BoardView(session_.board(), windowFont());
+  session_.watchBoard([view = clientArea](int r, int c) { view->cellChanged(r, c); });
   const QRect designed = windowDesign();
   clientArea->setFixedSize(designed.size());
   paint(clientArea, toQColor(clTeal));
-  connect(clientArea, &BoardView::cellPressed, this, [this](int r, int c) { engine_.La01MouseDown(r, c); });
-  connect(clientArea, &BoardView::cellReleased, this, [this](int r, int c) { engine_.La01MouseUp(r, c); });
+  connect(clientArea, &BoardView::cellPressed, this, [this](int r, int c) { session_.press(r, c); });
+  connect(clientArea, &BoardView::cellReleased, this, [this](int r, int c) { session_.release(r, c); });
   qApp->installEventFilter(clientArea);
   scroller->setWidget(clientArea);
   setCentralWidget(scroller);
@@ -130,11 +130,11 @@ void Tquorvi1f::createClientArea() {
 // calc, Panel2, continua, Panel1; the note, read by nobody, between them.
 void Tquorvi1f::createPanels() {
   question_ = new QuestionPanel(
-      engine_, clientArea, [this](QWidget* control) { keepInView(control); }, this);
+      session_, clientArea, [this](QWidget* control) { keepInView(control); }, this);
   no_ = new NoPanel(clientArea, this);
   refusalNote_ = place(new RefusalNote(clientArea), "refusalNote");
   refusalNote_->setFont(windowFont());  // its own, so the scaling enlarges it with the cells
-  start_ = new StartPanel(engine_, *random_, clientArea, this);
+  start_ = new StartPanel(session_, clientArea, this);
 }
 
 // calc, Panel2, continua, Panel1; inside calc Edit1, BitBtn1; inside Panel1
@@ -162,31 +162,33 @@ void Tquorvi1f::createTouchPlay() {
   touch_ = new TouchPlay(std::move(hooks), *scroller, this);
 }
 
-// The one list of who hears the exercise's moments. The engine tells each
-// moment to them in the order they subscribe here, and the order matters:
-//   1. the speech (ExerciseSpeech), first: it puts the question into the
-//      answer box's description before the question panel moves the focus
-//      there, so a screen reader reads the question with the focus;
-//   2. the panels that show the exercise (QuestionPanel, NoPanel,
+// The one list of who hears the exercise's moments. The session's own
+// frame and narration hear each moment first, and the speech says the
+// narration's sentence then: it puts the question into the answer box's
+// description before the question panel moves the focus there, so a screen
+// reader reads the question with the focus. The views hear each moment in
+// the order they subscribe here, and the order matters:
+//   1. the panels that show the exercise (QuestionPanel, NoPanel,
 //      StartPanel with "continua"): each shows, hides and gives the focus to
 //      its own controls, and none of them looks at another's;
-//   3. this window: the error box; it has come and gone before the rest hear
-//      the moment;
-//   4. the refusal note (RefusalNote): it only shows and hides itself, and
+//   2. this window: the error boxes; each has come and gone before the rest
+//      hear the moment;
+//   3. the refusal note (RefusalNote): it only shows and hides itself, and
 //      could stand anywhere after the window;
-//   5. the touch play (TouchPlay): the number pad shows once the question
+//   4. the touch play (TouchPlay): the number pad shows once the question
 //      panel does, and goes with it;
-//   6. the keyboard frame (KeyboardPlay), last: it takes the focus once the
-//      panels are as the moment wants them.
+//   5. the keyboard play (KeyboardPlay), last: it puts the focus on the
+//      framed cell once the panels are as the moment wants them.
 // A new listener subscribes here, in its place, and says why it stands there.
 void Tquorvi1f::listenToTheExercise() {
   announcer_ = new Announcer(this);
-  speech_ = std::make_unique<ExerciseSpeech>(board_, *announcer_, *question_->answerBox());
+  speech_ = std::make_unique<ExerciseSpeech>(*announcer_, *question_->answerBox());
+  session_.setSay([speech = speech_.get()](const Heard& heard) { speech->say(heard); });
   createTouchPlay();
-  keyboard_ = new KeyboardPlay(engine_, board_, *clientArea, this);
+  keyboard_ = new KeyboardPlay(session_, *clientArea, this);
   qApp->installEventFilter(keyboard_);
-  listeners_ = {speech_.get(), question_, no_, start_, this, refusalNote_, touch_, keyboard_};
-  for (ExerciseEvents* listener : listeners_) engine_.subscribe(*listener);
+  listeners_ = {question_, no_, start_, this, refusalNote_, touch_, keyboard_};
+  for (ExerciseEvents* listener : listeners_) session_.subscribe(*listener);
 }
 
 // Otherwise the scaling waits for the room the maximized window gets.
@@ -266,6 +268,11 @@ void Tquorvi1f::showMessage(QMessageBox::Icon icon, const QString& text) {
 
 void Tquorvi1f::answerNotANumber(const std::string& typed) {
   showMessage(QMessageBox::Critical, qtText(texts::conversionError(typed)));
+}
+
+// Told only once the window is built, so the message box is there.
+void Tquorvi1f::internalFault(const std::string& message) {
+  showMessage(QMessageBox::NoIcon, QString::fromStdString(message));
 }
 
 }  // namespace quorvi

@@ -11,10 +11,13 @@
 //           every word the program shows or speaks;
 //   board/  Board, the cells as data, each with its kind; it tells a
 //           listener which cell changed; the design's layout and scaling;
-//   steps/  StepEngine, the life of an exercise: its start, what a click on
-//           a cell and a typed answer mean, the next exercise; it holds the
-//           exercise's phase, works on the state and the board, and tells
-//           every listener of its moments (ExerciseEvents);
+//   steps/  ExerciseSession, one exercise as every face holds it: the state,
+//           the board and StepEngine, the life of an exercise (its start,
+//           what a click on a cell and a typed answer mean, the next
+//           exercise), which tells every listener of its moments
+//           (ExerciseEvents); the keyboard frame, the guards of a start and
+//           of a press, the panels' durations, and the sentence of each
+//           moment (Narration);
 //   app/    the Qt program, one folder a part, each using only those below it:
 //           main.cpp, program/  the program around the window: the command
 //                           line, the desktop's icon, translations and keys,
@@ -33,10 +36,11 @@
 //                           and the scaling of the widgets;
 //           controls/       the plain controls the others are built of.
 //
-// A moment travels once: the child's press goes from a cell to the engine;
-// the engine changes the board, whose listener (the board view) redraws the
-// one cell that changed, then tells the moment to its listeners in turn:
-// the speech, the panels, this window, the pad, the keyboard frame. Who
+// A moment travels once: the child's press goes from a cell to the session;
+// its engine changes the board, whose listener (the board view) redraws the
+// one cell that changed, then tells the moment to the session's own frame
+// and narration, which the speech says, and then to the views in turn: the
+// panels, this window, the pad, the keyboard play. Who
 // listens, in which order and why, is written once, beside the subscriptions
 // (listenToTheExercise in quorvi1.cpp). Where the exercise stands is the
 // engine's phase, never the visibility of a panel.
@@ -50,7 +54,7 @@
 #include "model/exercise_state.h"
 #include "model/random_source.h"
 #include "steps/exercise_events.h"
-#include "steps/step_engine.h"
+#include "steps/exercise_session.h"
 #include "window/message_box.h"
 
 class QAction;
@@ -94,8 +98,8 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   explicit Tquorvi1f(WindowOptions options = {}, QWidget* parent = nullptr);
   ~Tquorvi1f() override;
 
-  const ExerciseState& state() const { return state_; }
-  const Board& board() const { return board_; }
+  const ExerciseState& state() const { return session_.state(); }
+  const Board& board() const { return session_.board(); }
   CellLabel* cellWidget(int r, int c) const;
   // M of the start-up scaling; 0 while it waits for the window's size.
   int layoutScale() const { return layoutScale_; }
@@ -120,20 +124,16 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   void keepInView(QWidget* focused);
   void showMessage(QMessageBox::Icon icon, const QString& text);
 
-  // The one moment the panels leave to the window: its box.
+  // The moments the panels leave to the window: its boxes.
   void answerNotANumber(const std::string& typed) override;
+  void internalFault(const std::string& message) override;
 
-  ExerciseState state_;
-  Board board_;
-  // Called only once the window is built, so the message box is there.
-  StepEngine engine_{state_, board_, [this](const std::string& text) {
-                       showMessage(QMessageBox::NoIcon, QString::fromStdString(text));
-                     }};
   int screenHeight_;
   QSize room_;
   int layoutScale_ = 0;
-  RandomSource* random_;
+  // The draws of every exercise: the one given, or the window's own.
   std::unique_ptr<RandomSource> ownRandom_;
+  ExerciseSession session_;
   MessageBoxFn messageBox_;
 
   QScrollArea* scroller = nullptr;

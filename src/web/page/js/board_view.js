@@ -3,19 +3,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The board as the child sees it: one button a cell, drawn from what the
-// core's board holds. It listens to nothing: the inputs (pointer.js,
-// keyboard.js) ask it which cell an event is on.
+// core tells of each changed cell. It listens to nothing: the inputs
+// (pointer.js, keyboard.js) ask it which cell an event is on.
 import { setFittedText, fit } from './fit.js';
 import { place } from './layout.js';
 
 export class BoardView {
-  #exercise;
   #layout;
   #container;
   #cells = new Map();
 
-  constructor(exercise, layout, container) {
-    this.#exercise = exercise;
+  constructor(layout, container) {
     this.#layout = layout;
     this.#container = container;
   }
@@ -32,12 +30,12 @@ export class BoardView {
     return { button, r: Number(button.dataset.r), c: Number(button.dataset.c) };
   }
 
-  // The core changed cell (r, c): draw it as the board now holds it. The
-  // cells are made at the first change, when an exercise is written: the
-  // start panel alone needs none of them.
-  cellChanged({ r, c }) {
+  // The core changed a cell: draw it as the core tells it. The cells are
+  // made at the first change, when an exercise is written: the start panel
+  // alone needs none of them.
+  cellChanged(cell) {
     if (this.#cells.size === 0) this.#build();
-    this.#draw(this.cellAt(r, c), this.#exercise.cell(r, c));
+    this.#draw(this.cellAt(cell.r, cell.c), cell);
   }
 
   relayout() {
@@ -68,7 +66,7 @@ export class BoardView {
   }
 
   #draw(button, cell) {
-    button.id = cell.name;
+    button.id = cell.id;
     button.hidden = !cell.visible;
     button.disabled = !cell.enabled;
     button.style.background = cell.colour;

@@ -62,7 +62,7 @@ function makeViews(core, texts, layout, moments) {
     if (name === 'cell') board.cellChanged(detail);
     else moments.tell(name, detail);
   }, undefined);
-  board = new BoardView(exercise, layout, $('board'));
+  board = new BoardView(layout, $('board'));
   const pointer = new PointerInput(exercise, board, $('board'));
   const keyboard = new KeyboardFrame(exercise, board, $('board'));
   // A press ends however it ends: a box that opens over it ends it too.
@@ -72,11 +72,12 @@ function makeViews(core, texts, layout, moments) {
   });
   const question = new QuestionPanel(exercise, texts, messageBox);
   const { answerBox } = question;
+  const durations = core.durations();
   return {
     exercise, board, keyboard, messageBox, question,
     speech: new Speech($('announcer'), answerBox),
-    no: new NoPanel(texts),
-    note: new RefusalNote(),
+    no: new NoPanel(texts, durations),
+    note: new RefusalNote(durations),
     pad: new TouchPad(pointer, layout, texts, answerBox),
     deviceKeyboard: new DeviceKeyboard(pointer, answerBox),
   };

@@ -68,12 +68,14 @@ export class QuestionPanel {
 // Panel2 and Timer1. The timer runs from the start, as the window's does;
 // its tick stops it and hides "NO!". A wrong answer shows "NO!" and a right
 // one lets a "NO!" still shown go at the pending tick: enabling a timer that
-// runs changes nothing, so "NO!" never stays longer than a second.
+// runs changes nothing, so "NO!" never stays longer than the core's
+// interval, a second.
 export class NoPanel {
-  static interval = 1000;
+  #interval;
   #tick = null;
 
-  constructor(texts) {
+  constructor(texts, { noPanelMs }) {
+    this.#interval = noPanelMs;
     $('Panel2').setAttribute('aria-label', texts.noPanelName);
     this.#enable();
   }
@@ -93,7 +95,7 @@ export class NoPanel {
 
   #enable() {
     if (this.#tick !== null) return;
-    this.#tick = setTimeout(() => this.#timer1Timer(), NoPanel.interval);
+    this.#tick = setTimeout(() => this.#timer1Timer(), this.#interval);
   }
 
   #timer1Timer() {
@@ -103,10 +105,15 @@ export class NoPanel {
 }
 
 // Why a press was refused, in the words a screen reader hears: shown at the
-// press, gone two seconds after its release or at once at the next action.
+// press, gone the core's two seconds after its release or at once at the
+// next action.
 export class RefusalNote {
-  static lingerMs = 2000;
+  #lingerMs;
   #linger = null;
+
+  constructor({ refusalNoteMs }) {
+    this.#lingerMs = refusalNoteMs;
+  }
 
   choiceRefused({ reason }) {
     this.#stop();
@@ -116,7 +123,7 @@ export class RefusalNote {
 
   cellReleased() {
     if (!$('refusalNote').hidden && this.#linger === null) {
-      this.#linger = setTimeout(() => this.#hide(), RefusalNote.lingerMs);
+      this.#linger = setTimeout(() => this.#hide(), this.#lingerMs);
     }
   }
 

@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The presses of mouse, pen and finger on the board's cells, handed to the
-// core; the board view draws what the core then holds. A press of any button
-// is a press, as on the desktop: lime or red while it lasts, money green when
-// it ends, wherever it ends, because the pressed cell keeps the pointer until
-// then.
+// core, which says whether the cell takes one; the board view draws what the
+// core then holds. A press of any button is a press, as on the desktop: lime
+// or red while it lasts, and it ends wherever it ends, because the pressed
+// cell keeps the pointer until then.
 export class PointerInput {
   #exercise;
   #board;
@@ -50,12 +50,17 @@ export class PointerInput {
 
   #pointerDown(event) {
     const cell = this.#board.cellOf(event.target);
-    if (!cell || cell.button.disabled || !event.isPrimary || this.#held) return;
+    if (!cell || !event.isPrimary || this.#held) return;
     const { button, r, c } = cell;
+    // Held before the press is told: the question it asks looks for the finger.
     this.#held = { pointerId: event.pointerId, r, c };
     this.#fingerDown = event.pointerType === 'touch';
+    if (!this.#exercise.press(r, c)) {
+      this.#held = null;
+      this.#fingerDown = false;
+      return;
+    }
     button.setPointerCapture(event.pointerId);
-    this.#exercise.press(r, c);
   }
 
   #pointerEnd(event) {

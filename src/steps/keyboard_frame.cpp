@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Quorvi developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "steps/keyboard_frame.h"
+
+#include "steps/step_engine.h"
+
+namespace quorvi {
+namespace {
+
+std::optional<FrameMove> frameMove(BoardKey key) {
+  switch (key) {
+    case BoardKey::Left:
+      return FrameMove::Left;
+    case BoardKey::Right:
+      return FrameMove::Right;
+    case BoardKey::Home:
+      return FrameMove::Home;
+    case BoardKey::End:
+      return FrameMove::End;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool isPressKey(BoardKey key) {
+  return key == BoardKey::Space || key == BoardKey::Return || key == BoardKey::KeypadEnter;
+}
+
+}  // namespace
+
+// Keys count on a cell only between questions: while one is open the
+// keyboard belongs to the answer box, and after the end to "continua".
+KeyEffect KeyboardFrame::keyDown(int r, int c, BoardKey key, bool repeat, bool plain) {
+  if (held_ && key == held_->key) return KeyEffect::HeldKeyRepeat;
+  if (!plain || engine_.phase() != Phase::Working || !isChoosable(board_, r, c)) return KeyEffect::Ignored;
+  cursor_ = {r, c};
+  if (const std::optional<FrameMove> how = frameMove(key)) {
+    move(*how);
+    return KeyEffect::FrameMoved;
+  }
+  if (!isPressKey(key)) return KeyEffect::Ignored;
+  // A repeat without a held press: the press went down before the keyboard
+  // came here, and its key belongs to no cell of this board.
+  if (!repeat) {
+    held_ = HeldKey{key, r, c};
+    engine_.La01MouseDown(r, c);
+  }
+  return KeyEffect::Taken;
+}
+
+bool KeyboardFrame::keyUp(BoardKey key, bool repeat) {
+  if (!held_ || key != held_->key) return false;
+  if (!repeat) endHeldKey();
+  return true;
+}
+
+void KeyboardFrame::endHeldKey() {
+  if (!held_) return;
+  const HeldKey held = *held_;
+  held_.reset();
+  engine_.La01MouseUp(held.r, held.c);
+}
+
+void KeyboardFrame::move(FrameMove how) {
+  if (cursor_.column != 0) cursor_.column = moveFrame(board_, cursor_, how);
+}
+
+void KeyboardFrame::put(int r, int c) {
+  if (isChoosable(board_, r, c)) cursor_ = {r, c};
+}
+
+void KeyboardFrame::exerciseStarted() {
+  cursor_ = {};
+  settle();
+}
+
+void KeyboardFrame::settle() { cursor_ = settleCursor(board_, engine_.state().currentRow, cursor_); }
+
+}  // namespace quorvi
