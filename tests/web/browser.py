@@ -31,6 +31,10 @@ import expression  # noqa: E402  the tests' one reference of the expression
 CHROMIUM = os.environ.get("QUORVI_CHROMIUM", "/usr/bin/chromium")
 CHROMEDRIVER = os.environ.get("QUORVI_CHROMEDRIVER", "/usr/bin/chromedriver")
 WAIT = 10  # seconds for anything the page does on its own
+# A browser just started loads its first page as fast as the machine lets
+# it: on a busy one that is what takes longest, so the wait is for the page
+# and this is only how long to wait before calling it lost.
+FIRST_LOAD_WAIT = 90
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -186,9 +190,9 @@ class PageBase:
                                 % (command, self.engine))
 
     # Shared by every engine.
-    def wait_until(self, until):
+    def wait_until(self, until, timeout=WAIT):
         self.wait_for(lambda: self.js("return document.documentElement.dataset[arguments[0]] === 'true'", until),
-                      "the page: " + until)
+                      "the page: " + until, timeout)
 
     def wait_for(self, condition, what, timeout=WAIT):
         deadline = time.monotonic() + timeout
@@ -322,7 +326,7 @@ class Page(SeleniumPage, PageBase):
             # Runs in every document before its own scripts.
             self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": before})
         self.driver.get(url)
-        self.wait_until(until)
+        self.wait_until(until, FIRST_LOAD_WAIT)
 
     def close(self):
         self.driver.quit()

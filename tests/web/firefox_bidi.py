@@ -25,7 +25,7 @@ import time
 
 import websocket
 
-from browser import WAIT, PageBase, W3CInput, ends_with_the_tests
+from browser import FIRST_LOAD_WAIT, WAIT, PageBase, W3CInput, ends_with_the_tests
 
 FIREFOX = os.environ.get("QUORVI_FIREFOX", "/usr/bin/firefox-esr")
 COMMAND_TIMEOUT = 60  # seconds for one command's answer, a page's load included
@@ -197,7 +197,7 @@ class FirefoxPage(W3CInput, PageBase):
                 # Runs in every document before its own scripts.
                 self.bidi.send("script.addPreloadScript", {"functionDeclaration": "() => {\n%s\n}" % before})
             self.go(url)
-            self.wait_until(until)
+            self.wait_until(until, FIRST_LOAD_WAIT)
         except BaseException:
             self.close()
             raise

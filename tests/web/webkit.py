@@ -21,7 +21,7 @@ import subprocess
 import tempfile
 import unittest
 
-from browser import WAIT, PageBase, SeleniumPage, W3CInput, ends_with_the_tests
+from browser import FIRST_LOAD_WAIT, WAIT, PageBase, SeleniumPage, W3CInput, ends_with_the_tests
 
 WEBKIT_DRIVER = os.environ.get("QUORVI_WEBKIT_DRIVER", "/usr/bin/WebKitWebDriver")
 MINIBROWSER = os.environ.get("QUORVI_MINIBROWSER") or next(
@@ -91,7 +91,7 @@ class WebKitPage(W3CInput, SeleniumPage, PageBase):
         try:
             self.resize(width, height)
             self.go(url)
-            self.wait_until(until)
+            self.wait_until(until, FIRST_LOAD_WAIT)
         except BaseException:
             self.close()
             raise
