@@ -259,3 +259,62 @@ test('before the core, the layout is scaled and fitted as the core does it', () 
   assert.deepEqual(early.colour('teal'), core.colour('teal'));
   assert.deepEqual(early.layout(), layout);
 });
+
+test('a changed cell carries everything the page draws of it, as the core holds it', () => {
+  const { ex, heard } = exercise();
+  ex.startExercise(1);
+  const told = new Map();
+  for (const m of heard.filter((m) => m.name === 'cell')) told.set(`${m.r},${m.c}`, m);
+  assert.ok(told.size >= 24, 'row 1 is told cell by cell');
+  for (const cell of told.values()) {
+    const { name, ...drawn } = cell;
+    assert.equal(name, 'cell');
+    assert.deepEqual(drawn, ex.cell(cell.r, cell.c), `${cell.r},${cell.c}`);
+  }
+  assert.equal(told.get('1,1').id, 'La01');
+  assert.equal(told.get('1,1').place, 'riga 1, colonna 1');
+});
+
+test('a press reaches only a cell that can be chosen, and says so', () => {
+  const { ex, moments } = exercise();
+  assert.equal(ex.press(1, 1), false, 'no exercise yet');
+  ex.startExercise(0);
+  assert.equal(ex.press(2, 1), false, 'row 2 is hidden');
+  assert.equal(ex.press(0, 1), false, 'no cell');
+  assert.deepEqual(moments(), ['exerciseStarted']);
+  assert.equal(ex.press(1, 1), true);
+  ex.release(1, 1);
+  assert.deepEqual(moments(), ['exerciseStarted', 'choiceRefused', 'cellReleased']);
+});
+
+test('each key is one call: what it did and where the frame is after it', () => {
+  const { ex, moments } = exercise();
+  ex.startExercise(1);
+  assert.deepEqual(ex.keyDown(1, 1, 'ArrowRight', false, true), { r: 1, c: 2, effect: 'frameMoved' });
+  assert.deepEqual(ex.keyDown(1, 2, 'ArrowRight', false, false), { r: 1, c: 2, effect: 'ignored' });
+  assert.deepEqual(ex.keyDown(1, 2, '5', false, true), { r: 1, c: 2, effect: 'ignored' });
+  // A press on a number whose key will come up where nobody hears it (a
+  // box opened): it ends at once, and its key's release is nobody's.
+  assert.deepEqual(ex.keyDown(1, 1, ' ', false, true), { r: 1, c: 1, effect: 'taken' });
+  ex.endHeldKey();
+  assert.equal(ex.keyUp(' ', false), false);
+  assert.deepEqual(moments(), ['exerciseStarted', 'choiceRefused', 'cellReleased']);
+  assert.deepEqual(ex.keyDown(1, 1, 'End', false, true), { r: 1, c: 24, effect: 'frameMoved' });
+  // The "=": Enter presses it, its repeats are its own, and only its own
+  // release, not a repeat's, ends the press.
+  assert.deepEqual(ex.keyDown(1, 24, 'Enter', false, true), { r: 1, c: 24, effect: 'taken' });
+  assert.equal(ex.phase(), 'asking');
+  assert.equal(ex.keyDown(0, 0, 'Enter', true, true).effect, 'heldKeyRepeat');
+  assert.equal(ex.keyUp('Enter', true), true);
+  assert.equal(ex.keyUp(' ', false), false);
+  assert.deepEqual(moments().slice(3), ['questionAsked'], 'still held');
+  assert.equal(ex.keyUp('Enter', false), true);
+  assert.equal(ex.keyUp('Enter', false), false, 'its press is over');
+  assert.deepEqual(moments().slice(3), ['questionAsked', 'cellReleased']);
+  // A question open: the cells take no key.
+  assert.equal(ex.keyDown(1, 24, 'ArrowLeft', false, true).effect, 'ignored');
+});
+
+test('the panels that go by themselves stay as long as the core says', () => {
+  assert.deepEqual(core.durations(), { noPanelMs: 1000, refusalNoteMs: 2000 });
+});
