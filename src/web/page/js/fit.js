@@ -28,9 +28,29 @@ export function setFittedText(box, text) {
 // size changed, so the squeeze is measured again before the next frame. A
 // transform changes no size, so the squeeze itself never calls back here.
 const resized = new ResizeObserver((entries) => {
-  const boxes = new Set(entries.map(({ target }) => (target.classList.contains('line') ? target.parentElement : target)));
-  for (const box of boxes) fit(box);
+  for (const { target } of entries) pending.add(target.classList.contains('line') ? target.parentElement : target);
+  squeezePending();
 });
+
+// The boxes whose lines are to be measured again, all at once: every line is
+// read first and squeezed after, so the page is laid out once for all of
+// them, not once a box (165 cells, the panels' texts), which on a slow
+// device would hold the page up for a good part of a second.
+const pending = new Set();
+let squeezeAsked = false;
+
+function squeezePending() {
+  squeezeAsked = false;
+  const boxes = [...pending];
+  pending.clear();
+  const squeezes = boxes.map(measure);
+  squeezes.forEach((squeeze, i) => squeeze && apply(boxes[i], squeeze));
+}
+
+// The squeeze each line has now, [dx, scale]: what a line's transformed box
+// is read back through, so no line needs its transform taken off to be
+// measured.
+const applied = new WeakMap();
 
 // The room a line has, [left, width] on the page: its box's content, or,
 // for a line drawn from its box's corner over a transparent box (the start
@@ -46,16 +66,41 @@ function room(box) {
   return [left + box.clientLeft + padding, box.clientWidth - padding - parseFloat(style.paddingRight)];
 }
 
+// A line's own box as it is laid out, before its squeeze: its transform
+// (from the line's left edge) moves and scales it sideways only.
+function natural(line) {
+  const shown = line.getBoundingClientRect();
+  const [dx, scale] = applied.get(line) ?? [0, 1];
+  return { left: shown.left - dx, width: shown.width / scale };
+}
+
 // A line wider than its box overflows it on one side, not round its centre:
-// the squeezed line is moved to the room's left edge as it is squeezed.
-export function fit(box) {
+// the squeezed line is moved to the room's left edge as it is squeezed. Null
+// for a box with no line, or none laid out (a hidden one).
+function measure(box) {
   const line = box.querySelector(':scope > .line');
-  if (!line) return;
-  line.style.transform = '';
+  if (!line) return null;
   const [left, width] = room(box);
-  const natural = line.getBoundingClientRect();
-  if (width <= 0 || natural.width <= width) return;
-  line.style.transform = `translateX(${left - natural.left}px) scaleX(${width / natural.width})`;
+  const { left: naturalLeft, width: naturalWidth } = natural(line);
+  if (width <= 0) return null;
+  return { line, squeeze: naturalWidth <= width ? [0, 1] : [left - naturalLeft, width / naturalWidth] };
+}
+
+function apply(box, { line, squeeze }) {
+  const [dx, scale] = squeeze;
+  const [oldDx, oldScale] = applied.get(line) ?? [0, 1];
+  if (dx === oldDx && scale === oldScale) return;
+  applied.set(line, squeeze);
+  line.style.transform = scale === 1 ? '' : `translateX(${dx}px) scaleX(${scale})`;
+}
+
+// The box's line is squeezed again before the next frame is drawn: measured
+// as that frame lays the page out, not in the script that changed it.
+export function fit(box) {
+  pending.add(box);
+  if (squeezeAsked) return;
+  squeezeAsked = true;
+  requestAnimationFrame(squeezePending);
 }
 
 // Every fitted line on the page again, after the layout changed its boxes.

@@ -26,6 +26,10 @@ import { DeviceKeyboard, TouchPad } from './touch.js';
 // asked for meanwhile.
 export async function assemble(start, handOver) {
   const core = await loadCore();
+  // The core's own start and the page's assembly in tasks of their own: on a
+  // slow device each is a good part of a frame, and a key or a tap that
+  // comes meanwhile is answered between them.
+  await nextTask();
   const texts = core.texts();
   const layout = new Layout(core);
   const moments = new Moments();
@@ -37,6 +41,7 @@ export async function assemble(start, handOver) {
   moments.subscribe(offline);
   $('board').setAttribute('aria-label', texts.boardName);
   handOver({ showInformation: offerInformation(texts, views.messageBox) });
+  await nextTask();
   const relayout = relayoutFor(layout, views);
   relayout();
   window.addEventListener('resize', relayout);
@@ -49,6 +54,14 @@ export async function assemble(start, handOver) {
   performance.mark('quorvi-ready');
   // Offline after one visit, and a newer release taken in whole.
   offline.keep();
+}
+
+// The browser's next turn: whatever waits (a frame, the child's input) comes
+// first.
+function nextTask() {
+  return new Promise((resolve) => {
+    setTimeout(resolve, 0);
+  });
 }
 
 // The exercise, and every view and input of it. The board hears of every
