@@ -44,7 +44,7 @@ function squeezePending() {
   const boxes = [...pending];
   pending.clear();
   const squeezes = boxes.map(measure);
-  squeezes.forEach((squeeze, i) => squeeze && apply(boxes[i], squeeze));
+  for (const squeeze of squeezes) if (squeeze) apply(squeeze);
 }
 
 // The squeeze each line has now, [dx, scale]: what a line's transformed box
@@ -86,7 +86,7 @@ function measure(box) {
   return { line, squeeze: naturalWidth <= width ? [0, 1] : [left - naturalLeft, width / naturalWidth] };
 }
 
-function apply(box, { line, squeeze }) {
+function apply({ line, squeeze }) {
   const [dx, scale] = squeeze;
   const [oldDx, oldScale] = applied.get(line) ?? [0, 1];
   if (dx === oldDx && scale === oldScale) return;
