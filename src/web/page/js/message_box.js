@@ -11,6 +11,7 @@ export class MessageBox {
   #returnTo = null;
   #caret = null;
   #waiting = [];
+  #shown = false;
   #opening;
 
   // `opening` runs as a box opens: a press still held ends there, as the
@@ -19,6 +20,19 @@ export class MessageBox {
     this.#opening = opening;
     $('messageTitle').textContent = texts.caption;
     $('messageOk').textContent = texts.ok;
+    // Closed here and now, by its OK, Enter or Escape: the browser's own close
+    // event comes a task later, and a key pressed in between would find the
+    // keyboard given back but the caret not yet.
+    $('messageBox').querySelector('form').addEventListener('submit', (event) => {
+      event.preventDefault();
+      this.#close();
+    });
+    $('messageBox').addEventListener('cancel', (event) => {
+      event.preventDefault();
+      this.#close();
+    });
+    // Closed any other way (a device's back gesture, which no script may
+    // refuse).
     $('messageBox').addEventListener('close', () => this.#closed());
     // A press outside the box, on the window behind it, leaves the keyboard
     // in the box.
@@ -44,14 +58,23 @@ export class MessageBox {
     $('messageBox').setAttribute('role', kind === 'error' ? 'alertdialog' : 'dialog');
     $('messageText').textContent = text;
     $('messageBox').showModal();
+    this.#shown = true;
     $('messageOk').focus();
+  }
+
+  #close() {
+    $('messageBox').close();
+    this.#closed();
   }
 
   // The box closed by a click leaves the document's selection where the
   // click put it, even with the focus given back to the answer box, which
   // then takes no keys: the box's caret is put back as it was, and with it
-  // the selection.
+  // the selection. Once a box: the close event of one closed here comes
+  // after it, maybe with the next box open.
   #closed() {
+    if (this.open || !this.#shown) return;
+    this.#shown = false;
     const back = this.#returnTo;
     this.#returnTo = null;
     if (back && back.isConnected && !back.closest('[hidden]')) {
