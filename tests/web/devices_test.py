@@ -242,7 +242,11 @@ class TestStrayPresses(DeviceCase):
         page.click_cell(1, i + 1)
         page.answer(a * b if signs[i] == "\u00d7" else a // b)
         page.wait_for(lambda: page.js("return !!document.querySelector('.cell:disabled:not([hidden])')"), "grey")
-        page.click_cell(1, len(page.signs(1)))
+        # The total is asked by the "=" still live: when that x or : was row
+        # 1's only one (about one exercise in seventy), row 1 went grey, its
+        # "=" too, and row 2 has the one to press.
+        row = next(r for r, cells in enumerate(page.board(), start=1) if cells and cells[-1]["live"])
+        page.click_cell(row, len(page.signs(row)))
         page.wait_for(lambda: page.shown("calc"), "the question")
 
     def press(self, hand, x, y):
