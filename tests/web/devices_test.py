@@ -173,9 +173,10 @@ class TestCaptions(DeviceCase):
 
     def test_the_squeeze_keeps_a_long_number_whole_and_readable(self):
         self.level_three_with_a_large_total(self.page)
-        cell = self.page.js("const b = [...document.querySelectorAll('.cell')].find((b) => !b.hidden && "
-                            "b.textContent.length >= 2); b.querySelector('.line').textContent = '12345';"
-                            "return b.id;")
+        # Row 1's first cell is always a number, whatever the draw: every
+        # number of it may be of one digit.
+        cell = self.page.js("const b = document.querySelector('.cell[data-r=\"1\"][data-c=\"1\"]');"
+                            "b.querySelector('.line').textContent = '12345'; return b.id;")
         self.page.wait_for(lambda: not self.page.js(TEXTS_OUTSIDE), "the five digits squeezed into %s" % cell, 2)
         scale = self.page.js("const line = document.getElementById(arguments[0]).querySelector('.line');"
                              "return line.getBoundingClientRect().width / line.offsetWidth;", cell)
@@ -242,9 +243,9 @@ class TestStrayPresses(DeviceCase):
         page.click_cell(1, i + 1)
         page.answer(a * b if signs[i] == "\u00d7" else a // b)
         page.wait_for(lambda: page.js("return !!document.querySelector('.cell:disabled:not([hidden])')"), "grey")
-        # The total is asked by the "=" still live: when that x or : was row
-        # 1's only one (about one exercise in seventy), row 1 went grey, its
-        # "=" too, and row 2 has the one to press.
+        # The total is asked by the "=" still live: when that x or : was
+        # row 1's only one (about one exercise in seventy-seven), row 1 went
+        # grey, its "=" too, and row 2 has the one to press.
         row = next(r for r, cells in enumerate(page.board(), start=1) if cells and cells[-1]["live"])
         page.click_cell(row, len(page.signs(row)))
         page.wait_for(lambda: page.shown("calc"), "the question")
