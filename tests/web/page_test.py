@@ -86,14 +86,18 @@ class TestMouse(PageCase):
                          "no cell is made before a level is chosen")
 
     def test_whole_exercises_at_every_level(self):
+        # "continua" keeps the level, so each level is chosen at a start
+        # panel of its own; the exercise after it is played too.
         rng = random.Random(os.environ.get("QUORVI_SEED", "23"))
         for level in (0, 1, 2):
             with self.subTest(level=level):
-                if level == 0:
-                    self.start(0)
-                else:
-                    self.page.click("#continua")
-                    self.page.wait_for(lambda: self.page.live_row() == 1, "a new exercise")
+                if level > 0:
+                    self.page.reload()
+                    self.page.wait_until("ready")
+                self.start(level)
+                self.mouse_player().play(lambda ops: rng.randint(1, ops))
+                self.page.click("#continua")
+                self.page.wait_for(lambda: self.page.live_row() == 1, "a new exercise")
                 self.mouse_player().play(lambda ops: rng.randint(1, ops))
                 self.assertFalse(self.page.shown("Panel1"), "the start panel never comes back")
 
