@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "steps/exercise_session.h"
+#include "session/exercise_session.h"
 #include "support/examples.h"
 #include "support/exercise_harness.h"
 #include "support/fake_window.h"

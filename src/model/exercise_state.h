@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/operator_kind.h"
+#include "model/operator_kind.h"
 
 namespace quorvi {
 

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string>
 
-#include "model/generator.h"
 #include "steps/answer.h"
+#include "steps/generator.h"
 #include "steps/promotion.h"
 
 namespace quorvi {

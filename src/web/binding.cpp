@@ -22,8 +22,8 @@
 #include <string_view>
 #include <utility>
 
-#include "steps/exercise_session.h"
-#include "steps/keyboard_frame.h"
+#include "session/exercise_session.h"
+#include "session/keyboard_frame.h"
 #include "web/browser_random.h"
 #include "web/marshal.h"
 #include "web/moment_relay.h"

@@ -18,10 +18,10 @@
 
 #include "board/board.h"
 #include "board/colour.h"
-#include "board/layout.h"
+#include "layout/layout.h"
 #include "model/exercise_state.h"
 #include "model/texts.h"
-#include "steps/exercise_session.h"
+#include "session/exercise_session.h"
 #include "web/marshal.h"
 
 namespace quorvi::web {

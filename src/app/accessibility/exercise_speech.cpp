@@ -6,7 +6,7 @@
 
 #include "controls/qt_text.h"
 #include "model/texts.h"
-#include "steps/spoken.h"
+#include "session/spoken.h"
 
 namespace quorvi {
 

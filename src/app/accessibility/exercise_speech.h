@@ -9,7 +9,7 @@
 
 #include "accessibility/announcer.h"
 #include "board/board.h"
-#include "steps/narration.h"
+#include "session/narration.h"
 
 namespace quorvi {
 
@@ -24,7 +24,7 @@ QString spokenRow(const Board& board, int r);
 QString spokenQuestion(const Question& question);
 
 // What a screen reader hears of the exercise: the session's sentence of each
-// moment (steps/narration.h). The question goes into the answer box's
+// moment (session/narration.h). The question goes into the answer box's
 // description, which is read with the box as the question panel moves the
 // focus there; the session says it before any panel hears the moment. The
 // other sentences are announced.

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "board/layout.h"
+#include "layout/layout.h"
 
 namespace quorvi {
 

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "board/layout.h"
 #include "controls/qt_colour.h"
 #include "controls/qt_text.h"
+#include "layout/layout.h"
 #include "layout/look.h"
 #include "layout/scaling.h"
 #include "model/texts.h"

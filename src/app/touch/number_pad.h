@@ -8,7 +8,7 @@
 #include <QFrame>
 #include <QRect>
 
-#include "board/layout.h"
+#include "layout/layout.h"
 
 class QLineEdit;
 

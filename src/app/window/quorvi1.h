@@ -53,8 +53,8 @@
 #include "board/board.h"
 #include "model/exercise_state.h"
 #include "model/random_source.h"
+#include "session/exercise_session.h"
 #include "steps/exercise_events.h"
-#include "steps/exercise_session.h"
 #include "window/message_box.h"
 
 class QAction;

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "steps/exercise_session.h"
+#include "session/exercise_session.h"
 
-#include "steps/keyboard_cursor.h"
+#include "session/keyboard_cursor.h"
 
 namespace quorvi {
 

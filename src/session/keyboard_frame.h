@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "board/board.h"
+#include "session/keyboard_cursor.h"
 #include "steps/exercise_events.h"
-#include "steps/keyboard_cursor.h"
 
 namespace quorvi {
 

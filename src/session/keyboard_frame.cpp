@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "steps/keyboard_frame.h"
+#include "session/keyboard_frame.h"
 
 #include "steps/step_engine.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/generator.h"
+#include "steps/generator.h"
 
 #include <charconv>
 #include <string>

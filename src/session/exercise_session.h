@@ -9,9 +9,9 @@
 #include "board/board.h"
 #include "model/exercise_state.h"
 #include "model/random_source.h"
+#include "session/keyboard_frame.h"
+#include "session/narration.h"
 #include "steps/exercise_events.h"
-#include "steps/keyboard_frame.h"
-#include "steps/narration.h"
 #include "steps/step_engine.h"
 
 namespace quorvi {
