@@ -138,8 +138,7 @@ class ExpressionGenerator {
   void showFollower(int& i) {
     const int c = s_.opColumn[i];
     board_.writeCell(1, c + 3, NumberText(s_.operand[i + 2]), CellKind::Number);
-    board_.writeCell(1, c + 2, opSymbol(s_.opKind[i + 1], fault_), CellKind::Operator,
-                     s_.opKind[i + 1]);
+    board_.writeCell(1, c + 2, opSymbol(s_.opKind[i + 1], fault_), CellKind::Operator, s_.opKind[i + 1]);
     ++i;
   }
 
@@ -177,8 +176,7 @@ class ExpressionGenerator {
 
 }  // namespace
 
-void generateExpression(ExerciseState& state, Board& board, RandomSource& random,
-                        const MessageFn& fault) {
+void generateExpression(ExerciseState& state, Board& board, RandomSource& random, const MessageFn& fault) {
   ExpressionGenerator(state, board, random, fault).generateExpression();
 }
 
