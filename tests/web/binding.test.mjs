@@ -23,7 +23,17 @@ const { colourNames, coreBeforeTheCore } = await import(path.join(dir, 'js', 'la
 function exercise(draw) {
   const heard = [];
   const ex = new core.Exercise((name, detail) => heard.push({ name, ...detail }), draw);
-  return { ex, heard, moments: () => heard.filter((m) => m.name !== 'cell').map((m) => m.name) };
+  const moments = () => heard.filter((m) => m.name !== 'cell' && m.name !== 'heard').map((m) => m.name);
+  return { ex, heard, moments };
+}
+
+// What is heard of the first moment `name`: the "heard" told just before it.
+function heardOf(heard, name) {
+  const i = heard.findIndex((m) => m.name === name);
+  assert.ok(i > 0, `${name} is told`);
+  assert.equal(heard[i - 1].name, 'heard', `${name} is heard`);
+  const { how, sentence } = heard[i - 1];
+  return { how, sentence };
 }
 
 const row = (ex, r) => shownCells(core, ex, r);
@@ -95,7 +105,8 @@ test('a press and its answers tell their moments in the engine order', () => {
   assert.equal(ex.cell(1, cell.c).colour, core.colour('moneyGreen'));
   const asked = heard.find((m) => m.name === 'questionAsked');
   assert.match(asked.caption, /^\d+ [x:] \d+ =$/);
-  assert.match(asked.spoken, / (per|diviso) \d+ uguale$/);
+  assert.equal(heardOf(heard, 'questionAsked').how, 'question');
+  assert.match(heardOf(heard, 'questionAsked').sentence, / (per|diviso) \d+ uguale$/);
 
   ex.answer(String(value + 1));
   ex.answer('7x');
@@ -112,16 +123,15 @@ test('a press and its answers tell their moments in the engine order', () => {
 test('the moments that are heard carry the desktop speech\'s sentences', () => {
   const { ex, heard } = exercise();
   ex.startExercise(1);
-  const started = heard.find((m) => m.name === 'exerciseStarted');
   const words = row(ex, 1).map((c) => c.word).join(' ');
-  assert.equal(started.announcement, `Nuovo esercizio. Riga 1, ${words}`);
+  assert.deepEqual(heardOf(heard, 'exerciseStarted'), { how: 'announced', sentence: `Nuovo esercizio. Riga 1, ${words}` });
   assert.match(words, / uguale$/);
   const equals = row(ex, 1).at(-1);
   ex.press(1, equals.c);
   ex.release(1, equals.c);
-  assert.equal(heard.find((m) => m.name === 'questionAsked').spoken, 'totale uguale');
+  assert.deepEqual(heardOf(heard, 'questionAsked'), { how: 'question', sentence: 'totale uguale' });
   ex.answer('999999');
-  assert.equal(heard.find((m) => m.name === 'wrongAnswer').announcement, 'NO! Riprova.');
+  assert.deepEqual(heardOf(heard, 'wrongAnswer'), { how: 'announced', sentence: 'NO! Riprova.' });
 });
 
 test('a refused press says why, in the desktop words, and stays red until released', () => {
@@ -130,7 +140,7 @@ test('a refused press says why, in the desktop words, and stays red until releas
   ex.press(1, 1);
   const refused = heard.find((m) => m.name === 'choiceRefused');
   assert.equal(refused.reason, 'Questo è un numero. Scegli un\'operazione.');
-  assert.equal(refused.announcement, refused.reason);
+  assert.deepEqual(heardOf(heard, 'choiceRefused'), { how: 'announced', sentence: refused.reason });
   assert.equal(ex.cell(1, 1).colour, core.colour('red'));
   ex.release(1, 1);
   assert.equal(ex.cell(1, 1).colour, core.colour('moneyGreen'));
@@ -160,7 +170,8 @@ test('"=" asks for the total at any time, and the total ends the exercise', () =
   for (let guess = 0; ex.phase() === 'asking' && guess < 1_000_000; guess++) ex.answer(String(guess));
   assert.equal(ex.phase(), 'finished');
   const finished = heard.find((m) => m.name === 'exerciseFinished');
-  assert.equal(finished.announcement, `Esercizio finito, il risultato è ${finished.result}. Premi Invio su continua.`);
+  assert.deepEqual(heardOf(heard, 'exerciseFinished'),
+                   { how: 'announced', sentence: `Esercizio finito, il risultato è ${finished.result}. Premi Invio su continua.` });
   assert.deepEqual(moments().slice(-2), ['rightAnswer', 'exerciseFinished']);
   // Presses after the end do nothing.
   const before = heard.length;
@@ -173,16 +184,18 @@ test('"=" asks for the total at any time, and the total ends the exercise', () =
 test('the frame moves over the cells a press would reach', () => {
   const { ex } = exercise();
   ex.startExercise(1);
-  ex.moveFrame('Right');
+  // A key on the framed cell, as the page hands it over.
+  const key = (name, { r, c } = ex.frame()) => ex.keyDown(r, c, name, false, true);
+  key('ArrowRight');
   assert.deepEqual(ex.frame(), { r: 1, c: 2 });
-  ex.moveFrame('End');
+  key('End');
   assert.deepEqual(ex.frame(), { r: 1, c: 24 });
-  ex.moveFrame('Right');
+  key('ArrowRight');
   assert.deepEqual(ex.frame(), { r: 1, c: 24 });
-  ex.moveFrame('Home');
-  ex.moveFrame('Left');
+  key('Home');
+  key('ArrowLeft');
   assert.deepEqual(ex.frame(), { r: 1, c: 1 });
-  ex.putFrame(5, 1);
+  key('a', { r: 5, c: 1 });
   assert.deepEqual(ex.frame(), { r: 1, c: 1 }, 'a hidden cell takes no frame');
 });
 
