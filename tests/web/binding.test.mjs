@@ -17,7 +17,7 @@ const { default: Quorvi } = await import(path.join(dir, 'quorvi-core.js'));
 const core = await Quorvi({ wasmBinary: fs.readFileSync(path.join(dir, 'quorvi-core.wasm')) });
 // What the start panel is drawn from before the core has loaded.
 const { scaling, snapshot } = await import(path.join(dir, 'js', 'snapshot.js'));
-const { colourNames, coreBeforeTheCore } = await import(path.join(dir, 'js', 'layout.js'));
+const { coreBeforeTheCore } = await import(path.join(dir, 'js', 'layout.js'));
 
 // An exercise that records what it hears; `draw` scripts the draws.
 function exercise(draw) {
@@ -223,13 +223,22 @@ test('texts and layout come from the one table the desktop reads', () => {
   assert.deepEqual(core.scaledRect(core.cellDesign(1, 1), 768), { left: 49, top: 49, width: 34, height: 31 });
   assert.equal(core.scaledPoints(12, 1080), 26);
   assert.equal(core.colour('teal'), '#008080');
+  // The pad's keys as on a telephone: 1 2 3 / 4 5 6 / 7 8 9 / delete 0 OK.
+  const digit = (d) => ({ kind: 'digit', digit: d });
+  assert.deepEqual(layout.padFaces, [1, 2, 3, 4, 5, 6, 7, 8, 9].map(digit)
+    .concat([{ kind: 'delete' }, digit(0), { kind: 'ok' }]));
+  assert.equal(layout.padFaces.length, layout.padKeys.length, 'a place for every key');
 });
 
 test('the start panel\'s snapshot is what the core answers', () => {
   assert.deepEqual(snapshot.texts, core.texts());
   assert.deepEqual(snapshot.layout, core.layout());
+  const colourNames = ['moneyGreen', 'cream', 'lime', 'red', 'blue', 'teal', 'skyBlue', 'silver', 'black',
+                       'greyedText'];
   assert.deepEqual(Object.keys(snapshot.colours), colourNames);
+  assert.deepEqual(snapshot.colours, core.colours());
   for (const name of colourNames) assert.equal(snapshot.colours[name], core.colour(name), name);
+  assert.equal(core.colour('greyedText'), '#6e6e6e', 'a worked cell\'s text, as the window draws it');
 });
 
 test('before the core, the layout is scaled and fitted as the core does it', () => {
@@ -273,6 +282,7 @@ test('before the core, the layout is scaled and fitted as the core does it', () 
   assert.equal(core.arrangement(768, 1024, 1000), 'upright');
   assert.equal(core.arrangement(390, 844, 820), 'turnTheDevice');
   assert.equal(core.arrangement(844, 390, 366), 'landscape');
+  assert.deepEqual(layout.arrangements, ['landscape', 'upright', 'turnTheDevice']);
   // The upright arrangement's places, scaled as the first one's.
   const upright = { window: layout.upright.window, ...layout.upright.placements };
   layout.upright.padKeys.forEach((key, i) => { upright[`pad key ${i}`] = key; });
