@@ -11,6 +11,7 @@ set(QUORVI_TEST_SUPPORT_SOURCES support/bracket_reference.cpp support/exercise_h
 set(QUORVI_CORE_TEST_SOURCES
   tst_answer.cpp
   tst_board.cpp
+  tst_bracket_engine.cpp
   tst_bracket_expression.cpp
   tst_bracket_generator.cpp
   tst_exercise_session.cpp

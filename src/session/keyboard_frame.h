@@ -13,7 +13,7 @@
 
 namespace quorvi {
 
-class StepEngine;
+class ExerciseRules;
 
 // The keys the board answers to. Return and the keypad's Enter are two keys:
 // holding one, the other is not its repeat.
@@ -40,7 +40,7 @@ enum class KeyEffect : std::uint8_t {
 // as it can to where it was.
 class KeyboardFrame final : public ExerciseEvents {
  public:
-  KeyboardFrame(StepEngine& engine, const Board& board) : engine_(engine), board_(board) {}
+  KeyboardFrame(ExerciseRules& engine, const Board& board) : engine_(engine), board_(board) {}
 
   // Column 0: nowhere (no exercise, or no cell of the row can be chosen).
   KeyboardCursor cursor() const { return cursor_; }
@@ -76,7 +76,7 @@ class KeyboardFrame final : public ExerciseEvents {
 
   void settle();
 
-  StepEngine& engine_;
+  ExerciseRules& engine_;
   const Board& board_;
   KeyboardCursor cursor_;
   std::optional<HeldKey> held_;
