@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build-test}" && pwd)
 jobs=${TIDY_JOBS:-$(nproc 2>/dev/null || echo 2)}
-dirs=(src/model src/board src/steps src/app)
+dirs=(src/model src/layout src/board src/steps src/session src/app)
 
 [[ -f "$build/compile_commands.json" ]] ||
   { echo "no compile_commands.json in $build: configure it first (scripts/build.sh)" >&2; exit 1; }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/generator.h"
+#include "steps/generator.h"
 #include "support/exercise_harness.h"
 #include "support/reference.h"
 

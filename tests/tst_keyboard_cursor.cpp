@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "board/board.h"
-#include "steps/keyboard_cursor.h"
+#include "session/keyboard_cursor.h"
 #include "support/examples.h"
 #include "support/exercise_harness.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/layout.h"
+#include "layout/layout.h"
 
 namespace quorvi::layout {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "steps/spoken.h"
+#include "session/spoken.h"
 #include "support/examples.h"
 #include "support/exercise_harness.h"
 

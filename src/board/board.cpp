@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "board/layout.h"
+#include "layout/layout.h"
 
 namespace quorvi {
 namespace {

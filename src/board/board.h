@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "board/check.h"
 #include "board/colour.h"
-#include "board/operator_kind.h"
+#include "model/check.h"
+#include "model/operator_kind.h"
 
 namespace quorvi {
 

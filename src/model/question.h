@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "board/operator_kind.h"
+#include "model/operator_kind.h"
 
 namespace quorvi {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/operator_kind.h"
+#include "model/operator_kind.h"
 #include "model/question.h"
 
 namespace quorvi::texts {

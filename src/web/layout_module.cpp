@@ -13,7 +13,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "board/layout.h"
+#include "layout/layout.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "model/texts.h"
-#include "steps/spoken.h"
+#include "session/spoken.h"
 
 namespace quorvi::web {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "board/board.h"
 #include "board/colour.h"
-#include "board/layout.h"
+#include "layout/layout.h"
 #include "steps/exercise_events.h"
 
 namespace quorvi::web {

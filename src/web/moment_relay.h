@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "model/texts.h"
+#include "session/exercise_session.h"
+#include "session/narration.h"
 #include "steps/exercise_events.h"
-#include "steps/exercise_session.h"
-#include "steps/narration.h"
 #include "web/marshal.h"
 
 namespace quorvi::web {

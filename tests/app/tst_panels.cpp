@@ -20,7 +20,7 @@
 #include "panels/no_panel.h"
 #include "panels/question_panel.h"
 #include "panels/start_panel.h"
-#include "steps/exercise_session.h"
+#include "session/exercise_session.h"
 #include "support/examples.h"
 #include "support/scripted_random.h"
 

@@ -14,7 +14,7 @@
 #include "board_view/cell_label.h"
 #include "controls/qt_text.h"
 #include "model/texts.h"
-#include "steps/spoken.h"
+#include "session/spoken.h"
 
 namespace quorvi {
 namespace {

@@ -7,8 +7,8 @@
 #include <QColor>
 #include <QPalette>
 
-#include "board/check.h"
 #include "board/colour.h"
+#include "model/check.h"
 
 namespace quorvi {
 

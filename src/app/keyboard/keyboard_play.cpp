@@ -9,7 +9,7 @@
 
 #include "board_view/board_view.h"
 #include "board_view/cell_label.h"
-#include "steps/exercise_session.h"
+#include "session/exercise_session.h"
 
 namespace quorvi {
 namespace {

@@ -17,7 +17,7 @@ class ExerciseSession;
 
 // Playing the board from the keyboard, for a child who cannot use a mouse
 // and for screen readers: the session's keyboard frame decides what each key
-// does (steps/keyboard_frame.h); this hands it the keys and puts the focus on
+// does (session/keyboard_frame.h); this hands it the keys and puts the focus on
 // the framed cell, which draws a frame around itself.
 //
 // The cells take no focus by Tab or by a click (their policy stays

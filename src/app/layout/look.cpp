@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "board/check.h"
-#include "board/layout.h"
+#include "layout/layout.h"
+#include "model/check.h"
 
 namespace quorvi {
 

@@ -6,8 +6,8 @@
 
 #include <QObject>
 
+#include "session/exercise_session.h"
 #include "steps/exercise_events.h"
-#include "steps/exercise_session.h"
 
 class QFrame;
 class QLabel;

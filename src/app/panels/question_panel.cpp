@@ -14,7 +14,7 @@
 #include "layout/look.h"
 #include "model/texts.h"
 #include "panels/ok_button.h"
-#include "steps/exercise_session.h"
+#include "session/exercise_session.h"
 
 namespace quorvi {
 

@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "controls/fitted_label.h"
+#include "session/exercise_session.h"
 #include "steps/exercise_events.h"
-#include "steps/exercise_session.h"
 
 namespace quorvi {
 

@@ -16,7 +16,7 @@
 #include "model/exercise_state.h"
 #include "model/texts.h"
 #include "panels/ok_button.h"
-#include "steps/exercise_session.h"
+#include "session/exercise_session.h"
 
 namespace quorvi {
 namespace {

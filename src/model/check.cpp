@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/check.h"
+#include "model/check.h"
 
 #include <cstdio>
 #include <cstdlib>

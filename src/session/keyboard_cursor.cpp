@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "steps/keyboard_cursor.h"
+#include "session/keyboard_cursor.h"
 
 #include <cstdlib>
 

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "steps/narration.h"
+#include "session/narration.h"
 
 #include "model/texts.h"
-#include "steps/spoken.h"
+#include "session/spoken.h"
 
 namespace quorvi {
 

@@ -2,9 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "steps/exercise_session.h"
-
-#include "steps/keyboard_cursor.h"
+#include "session/exercise_session.h"
 
 namespace quorvi {
 
@@ -23,15 +21,5 @@ bool ExerciseSession::start(int level) {
 }
 
 void ExerciseSession::next() { engine_.nextExercise(random_); }
-
-bool ExerciseSession::press(int r, int c) {
-  if (!isChoosable(board_, r, c)) return false;
-  engine_.La01MouseDown(r, c);
-  return true;
-}
-
-void ExerciseSession::release(int r, int c) {
-  if (Board::contains(r, c)) engine_.La01MouseUp(r, c);
-}
 
 }  // namespace quorvi

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "steps/spoken.h"
+#include "session/spoken.h"
 
 #include "model/texts.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/layout.h"
+#include "layout/layout.h"
 
 #include <algorithm>
 
