@@ -369,14 +369,16 @@ test('an exercise of the kind with brackets is made by its name and played as th
   ex.release(1, 5);
   const refused = heard.find((m) => m.name === 'choiceRefused');
   assert.equal(refused.reason, "Questa è una parentesi. Scegli un'operazione.");
-  assert.equal(refused.announcement, refused.reason);
+  assert.deepEqual(heardOf(heard, 'choiceRefused'), { how: 'announced', sentence: refused.reason });
   ex.press(1, 9);
   ex.release(1, 9);
   assert.equal(heard.findLast((m) => m.name === 'questionAsked').caption, '20 : 5 =');
   ex.answer('4');
   assert.equal(ex.currentRow(), 2);
-  assert.equal(heard.findLast((m) => m.name === 'rowStarted').announcement,
-    'Riga 2, 7 più 3 per parentesi tonda aperta 33 meno 4 parentesi tonda chiusa uguale');
+  assert.deepEqual(heardOf(heard, 'rowStarted'), {
+    how: 'announced',
+    sentence: 'Riga 2, 7 più 3 per parentesi tonda aperta 33 meno 4 parentesi tonda chiusa uguale',
+  });
   assert.equal(new core.Exercise(() => {}, null, 'classica').kind(), 'classica');
   assert.equal(new core.Exercise(() => {}, null).kind(), 'classica');
 });
