@@ -69,7 +69,14 @@ class TestPanels : public QObject {
       session.press(1, 2);
       session.release(1, 2);
     }
+    QTimer* timer1() { return control<QTimer>("Timer1"); }
+    void type(const QString& text) {
+      question.answerBox()->setText(text);
+      question.okButton()->click();
+    }
   };
+  // However busy the machine, a tick comes well within this.
+  static constexpr int kTickBound = 20 * ExerciseSession::kNoPanelMs;
 
  private slots:
   // The start panel's OK starts the level chosen, and the panel goes for good.
@@ -118,16 +125,88 @@ class TestPanels : public QObject {
     QCOMPARE(b.board.cell(2, 1).caption, "7");
   }
 
-  // Timer1 runs from the start; its tick hides "NO!" and stops it.
+  // Timer1 runs from the start for as long as a "NO!" shows at most; its
+  // tick hides "NO!" and stops it.
   void noPanelGoesAtTheTimersTick() {
     World b;
-    auto* timer = b.host.findChild<QTimer*>(QStringLiteral("Timer1"));
+    QTimer* timer = b.timer1();
     QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), ExerciseSession::kNoPanelMs);
     b.no.wrongAnswer();
     QVERIFY(b.control("Panel2")->isVisible());
     QVERIFY(!b.control<QLabel>("Image1")->pixmap().isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(b.control("Panel2")->isHidden(), 2 * NoPanel::kTimerInterval);
+    QTRY_VERIFY_WITH_TIMEOUT(b.control("Panel2")->isHidden(), kTickBound);
     QVERIFY(!timer->isActive());
+  }
+
+  // Each answer typed once the first tick has stopped Timer1: whether "NO!"
+  // shows, whether the timer runs again, and what stays in the box. A wrong
+  // or a right answer enables the timer; a "NO!" still shown goes only at its
+  // tick; a text that is no number touches neither.
+  void answersAfterTheTick_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("no");
+    QTest::addColumn<bool>("timer");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("wrong") << QStringList{"8"} << true << true << QString();
+    QTest::newRow("right") << QStringList{"7"} << false << true << QString();
+    QTest::newRow("right while NO! shows") << QStringList{"8", "7"} << true << true << QString();
+    QTest::newRow("empty") << QStringList{""} << false << false << QString();
+    QTest::newRow("discarded") << QStringList{"a"} << false << false << QString();
+    QTest::newRow("not a number") << QStringList{"7a"} << false << false << QStringLiteral("7a");
+  }
+  void answersAfterTheTick() {
+    QFETCH(QStringList, typed);
+    QFETCH(bool, no);
+    QFETCH(bool, timer);
+    QFETCH(QString, box);
+    World b;
+    b.askSevenTimesOne();
+    // The tick of the timer running since start-up stops it.
+    QTRY_VERIFY_WITH_TIMEOUT(!b.timer1()->isActive(), kTickBound);
+    for (const QString& text : typed) b.type(text);
+    QCOMPARE(b.control("Panel2")->isVisible(), no);
+    QCOMPARE(b.timer1()->isActive(), timer);
+    QCOMPARE(b.question.answerBox()->text(), box);
+    QTRY_VERIFY_WITH_TIMEOUT(b.control("Panel2")->isHidden() && !b.timer1()->isActive(), kTickBound);
+  }
+
+  // A second wrong answer while "NO!" shows keeps the tick where the first
+  // one put it: the timer is not started again.
+  void aSecondWrongAnswerKeepsTheTick() {
+    World b;
+    b.askSevenTimesOne();
+    // The tick of the timer running since start-up stops it.
+    QTRY_VERIFY_WITH_TIMEOUT(!b.timer1()->isActive(), kTickBound);
+    QTimer* timer = b.timer1();
+    // A tick that beats the wait on a stalled machine only asks for one more try.
+    for (int attempt = 0;
+         attempt < 5 && !(timer->isActive() && timer->remainingTime() < timer->interval() / 2); ++attempt) {
+      b.type(QStringLiteral("8"));
+      QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive() || timer->remainingTime() < timer->interval() / 2,
+                               kTickBound);
+    }
+    QVERIFY(timer->isActive());
+    const int left = timer->remainingTime();
+    b.type(QStringLiteral("9"));
+    QVERIFY(b.control("Panel2")->isVisible());
+    QVERIFY(timer->isActive());
+    QVERIFY2(timer->remainingTime() <= left, "the second wrong answer pushed the tick back");
+  }
+
+  // A new question leaves what was typed for the one before; the right
+  // answer empties the box.
+  void theBoxKeepsItsTextUntilAnAnswerTakesIt() {
+    World b;
+    b.askSevenTimesOne();
+    b.question.answerBox()->setText(QStringLiteral("5"));
+    b.session.press(1, 24);
+    b.session.release(1, 24);
+    QCOMPARE(b.control<QLabel>("Label1")->text(), QStringLiteral("totale ="));
+    QCOMPARE(b.question.answerBox()->text(), QStringLiteral("5"));
+    b.type(QString::number(b.state.expected));
+    QVERIFY(b.control("calc")->isHidden());
+    QCOMPARE(b.question.answerBox()->text(), QString());
   }
 };
 
