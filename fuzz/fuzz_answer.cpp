@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Feeds arbitrary text to the answer box of an open question and checks the
-// reaction of BitBtn1Click against a classification of the text written here
-// independently of the program's parser.
+// moments the session tells of it against a classification of the text
+// written here independently of the program's parser.
 //
 // Three questions are opened on one scripted exercise (level "1",
 // 17 + 3 x 4 - 20 : 5 + 6 - 2 x 3 + 8 + 9 - 12 + 7 = 37), each by a real
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "model/texts.h"
 #include "support/exercise_harness.h"
 
 namespace quorvi::fuzzing {
@@ -80,8 +81,6 @@ void open(ExerciseHarness& h, int which) {
   } else {
     h.click(1, which == 0 ? 4 : 24);
   }
-  h.window.tick();  // Timer1 stopped, "NO!" hidden: a wrong answer has to start them
-  h.window.edit1Focused = false;
 }
 
 void checkRight(const ExerciseHarness& h, int which, const Question& q) {
@@ -91,16 +90,16 @@ void checkRight(const ExerciseHarness& h, int which, const Question& q) {
       FUZZ_CHECK(h.state.currentRow == 1 && h.state.stepsInRow == 1, q.name);
       FUZZ_CHECK(h.board.cell(2, 3).visible && h.board.cell(2, 3).caption == shown, q.name);
       FUZZ_CHECK(!h.board.cell(1, 4).enabled, q.name);
-      FUZZ_CHECK(!h.window.continua, q.name);
+      FUZZ_CHECK(!h.finished(), q.name);
       break;
     case 1:
-      FUZZ_CHECK(h.window.continua, q.name);
+      FUZZ_CHECK(h.finished(), q.name);
       FUZZ_CHECK(h.board.cell(1, 25).visible && h.board.cell(1, 25).caption == shown, q.name);
       break;
     default:
       FUZZ_CHECK(h.state.currentRow == 3 && h.state.opCount == 5, q.name);
       FUZZ_CHECK(h.board.cell(3, 1).visible && h.board.cell(3, 1).caption == shown, q.name);
-      FUZZ_CHECK(!h.window.continua, q.name);
+      FUZZ_CHECK(!h.finished(), q.name);
       break;
   }
 }
@@ -112,40 +111,42 @@ void typeInto(int which, const std::string& text) {
 
   ExerciseHarness h;
   open(h, which);
-  FUZZ_CHECK(h.window.calc && h.state.expected == q.answer, q.name);
+  FUZZ_CHECK(h.asking() && h.state.expected == q.answer, q.name);
 
   const ExerciseState stateBefore = h.state;
   const Board boardBefore = h.board;
-  const testing::FakeWindow windowBefore = h.window;
+  const std::string questionBefore = h.question();
+  const std::size_t toldBefore = h.window.moments.size();
 
   h.answer(text);
 
   const Expectation expect = classify(text);
   const bool untouched = sameState(h.state, stateBefore) && sameBoard(h.board, boardBefore);
-  const bool windowKept = sameWindowBesidesEdit1(h.window, windowBefore);
+  const bool questionKept = h.asking() && h.question() == questionBefore;
+  const std::vector<std::string> told = h.window.momentTexts(toldBefore);
   switch (expect.reaction) {
     case Reaction::Nothing:
-      FUZZ_CHECK(untouched && windowKept && h.window.edit1.empty() && h.window.errors.empty(), "empty text");
+      FUZZ_CHECK(untouched && questionKept && told.empty(), "empty text");
       break;
     case Reaction::Cleared:
-      FUZZ_CHECK(untouched && windowKept && h.window.edit1.empty() && h.window.errors.empty(),
+      FUZZ_CHECK(untouched && questionKept && told == std::vector<std::string>{"discarded"},
                  "text not starting with a digit");
       break;
     case Reaction::ConversionError:
-      FUZZ_CHECK(h.window.errors.size() == 1, "exactly one error box");
-      FUZZ_CHECK(h.window.errors.front() == "'" + text + "' is not a valid integer value.", "error text");
-      FUZZ_CHECK(h.window.edit1 == text, "Edit1 keeps the text");
-      FUZZ_CHECK(untouched && windowKept && h.window.calc, "nothing else changes");
+      FUZZ_CHECK(told == std::vector<std::string>{"not a number " + text},
+                 "exactly one error box, with the text");
+      FUZZ_CHECK(texts::conversionError(h.window.moments.back().typed) ==
+                     "'" + text + "' is not a valid integer value.",
+                 "error text");
+      FUZZ_CHECK(untouched && questionKept, "nothing else changes");
       break;
     case Reaction::Number:
-      FUZZ_CHECK(h.window.errors.empty() && h.window.edit1.empty(), "a number clears Edit1");
       if (expect.value != q.answer) {
         FUZZ_CHECK(untouched, "a wrong number changes neither state nor board");
-        FUZZ_CHECK(h.window.panel2 && h.window.timer1, "NO! shown");
-        FUZZ_CHECK(h.window.calc && h.window.label1 == windowBefore.label1, "the question stays open");
-        FUZZ_CHECK(!h.window.continua && !h.window.edit1Focused, "wrong number");
+        FUZZ_CHECK(told == std::vector<std::string>{"wrong"}, "NO! shown, nothing else told");
+        FUZZ_CHECK(questionKept && !h.finished(), "the question stays open");
       } else {
-        FUZZ_CHECK(!h.window.calc && h.window.label1.empty() && h.window.timer1 && !h.window.panel2,
+        FUZZ_CHECK(!told.empty() && told.front() == "right" && !h.asking() && h.question().empty(),
                    "a right number closes the question");
         checkRight(h, which, q);
       }

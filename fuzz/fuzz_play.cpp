@@ -30,6 +30,7 @@
 #include "steps/bracket_engine.h"
 #include "support/bracket_reference.h"
 #include "support/exercise_harness.h"
+#include "support/fake_window.h"
 #include "support/reference.h"
 
 namespace quorvi::fuzzing {
@@ -59,7 +60,7 @@ class Player {
 
   void act(std::uint8_t action) {
     const int rowBefore = h_.state.currentRow;
-    const bool finishedBefore = h_.window.continua;
+    const bool finishedBefore = h_.finished();
     const ExerciseState stateBefore = h_.state;
     changes_.clear();
     // Actions 0 to 5 always take their argument, whatever the state, so one
@@ -75,26 +76,27 @@ class Player {
         clickOperator(argument);
         break;
       case 3:
-        if (h_.window.calc) h_.answer(std::string(argument % 3, '0') + std::to_string(h_.state.expected));
+        if (h_.asking()) h_.answer(std::string(argument % 3, '0') + std::to_string(h_.state.expected));
         break;
       case 4:
-        if (h_.window.calc) typeWrong(argument);
+        if (h_.asking()) typeWrong(argument);
         break;
       case 5:
-        if (h_.window.calc) typeNoNumber(argument);
+        if (h_.asking()) typeNoNumber(argument);
         break;
       case 6:
         clickCell(rowBefore, 2 * h_.state.opCount + 2);
         break;
       default:
-        if (h_.window.continua) {
+        // Only "continua" waits here: the window's own timer tells the
+        // session nothing.
+        if (h_.finished()) {
           restarting_ = true;
           h_.restart(*random_);
           restarting_ = false;
           checkInvariants("restart", 1, Board::kRows);
           return;
         }
-        h_.window.tick();
         break;
     }
     for (const auto& [r, c] : changes_) {
@@ -107,7 +109,7 @@ class Player {
       FUZZ_CHECK(sameState(stateBefore, h_.state), "a finished exercise keeps its state");
       return;
     }
-    if (h_.window.continua) checkFinish(rowBefore);
+    if (h_.finished()) checkFinish(rowBefore);
     // The cells that changed, and every cell of the rows that stopped or
     // started being current; the rest was checked before and did not change.
     checkInvariants("action", rowBefore, h_.state.currentRow);
@@ -145,17 +147,24 @@ class Player {
     if (!cell.visible || !cell.enabled) return;
     FUZZ_CHECK(r == h_.state.currentRow, "a live cell outside the current row");
     const ExerciseState before = h_.state;
-    const testing::FakeWindow windowBefore = h_.window;
+    const bool finishedBefore = h_.finished();
+    const Phase phaseBefore = h_.phase();
+    const std::string questionBefore = h_.question();
+    const std::size_t toldBefore = h_.window.moments.size();
     const BoardCell cellBefore = cell;
     h_.session.press(r, c);
     const TColor pressed = h_.board.cell(r, c).colour;
-    if (windowBefore.continua) {
+    if (finishedBefore) {
       FUZZ_CHECK(sameState(before, h_.state) && pressed == clMoneyGreen, "a click after the end is ignored");
     } else if (pressed == clRed) {
       FUZZ_CHECK(sameState(before, h_.state), "a refused click records nothing");
-      FUZZ_CHECK(sameWindowBesidesEdit1(windowBefore, h_.window), "a refused click leaves the window alone");
+      FUZZ_CHECK(h_.window.moments.size() == toldBefore + 1 &&
+                     h_.window.moments.back().kind == testing::Moment::Kind::Refused,
+                 "a refused click tells its refusal alone");
+      FUZZ_CHECK(h_.phase() == phaseBefore && h_.question() == questionBefore,
+                 "a refused click keeps the question");
     } else {
-      FUZZ_CHECK(h_.window.calc && h_.state.clickedColumn == c, "an accepted click opens its question");
+      FUZZ_CHECK(h_.asking() && h_.state.clickedColumn == c, "an accepted click opens its question");
       FUZZ_CHECK(h_.state.totalAsked == (cell.caption == "="), "totalAsked only for the = cell");
       FUZZ_CHECK(h_.state.totalAsked ? h_.state.expected == h_.state.runningTotal : pressed == clLime,
                  "accepted click");
@@ -165,8 +174,7 @@ class Player {
       if (!h_.state.totalAsked) checkQuestion(h_.state.clickedOp, before.mulDivPending);
     }
     h_.session.release(r, c);
-    if (windowBefore.continua)
-      FUZZ_CHECK(sameCell(cellBefore, cell), "a click after the end leaves its cell");
+    if (finishedBefore) FUZZ_CHECK(sameCell(cellBefore, cell), "a click after the end leaves its cell");
   }
 
   // The question of operator q, worked out again by the tests' reference
@@ -178,7 +186,7 @@ class Player {
     const testing::ExpectedQuestion asked =
         testing::questionFor(testing::modelRow(s), static_cast<std::size_t>(q), mulDivPending);
     FUZZ_CHECK(s.expected == asked.value, "the answer the question expects");
-    FUZZ_CHECK(h_.window.label1 == asked.label, "the question shown");
+    FUZZ_CHECK(h_.question() == asked.label, "the question shown");
   }
 
   void typeWrong(std::uint8_t k) {
@@ -212,8 +220,8 @@ class Player {
   // fromRow..toRow and every cell that changed; the rest was checked before
   // and did not change.
   FUZZ_CHECK_ONLY void checkInvariants(const char* when, int fromRow, int toRow) {
-    const std::string broken = testing::checkPlay(
-        {h_.state, h_.board, h_.window.continua, h_.window.calc, h_.window.label1}, fromRow, toRow);
+    const std::string broken =
+        testing::checkPlay({h_.state, h_.board, h_.finished(), h_.asking(), h_.question()}, fromRow, toRow);
     FUZZ_CHECK(broken.empty(), (std::string(when) + ": " + broken).c_str());
     for (const auto& [r, c] : changes_) {
       const std::string cell = testing::checkCell(h_.state, h_.board, r, c);
@@ -252,6 +260,8 @@ class BracketPlayer {
  private:
   std::uint8_t next() { return pos_ < size_ ? data_[pos_++] : 0; }
   int row() const { return state_.currentRow; }
+  bool asking() const { return engine_.phase() == Phase::Asking; }
+  bool finishedTold() const { return window_.latest(testing::Moment::Kind::Finished) != nullptr; }
 
   void act(std::uint8_t action) {
     const int rowBefore = row();
@@ -266,29 +276,28 @@ class BracketPlayer {
         clickOperator(argument);
         break;
       case 3:
-        if (window_.calc) engine_.answer(std::string(argument % 3, '0') + std::to_string(state_.expected));
+        if (asking()) engine_.answer(std::string(argument % 3, '0') + std::to_string(state_.expected));
         break;
       case 4:
-        if (window_.calc) engine_.answer(std::to_string(state_.expected + 1 + argument));
+        if (asking()) engine_.answer(std::to_string(state_.expected + 1 + argument));
         break;
       case 5:
-        if (window_.calc) engine_.answer(argument % 2 ? "x" : "1.5");
+        if (asking()) engine_.answer(argument % 2 ? "x" : "1.5");
         break;
       case 6:
         clickCell(row(), state_.equalsColumn);
         break;
       default:
-        if (window_.continua) {
+        if (finishedTold()) {
           engine_.nextExercise(*random_);
           started();
           return;
         }
-        window_.tick();
         break;
     }
     for (const auto& [r, c] : changes_)
       FUZZ_CHECK(r == rowBefore || r == rowBefore + 1, "a change elsewhere");
-    if (window_.continua && engine_.phase() == Phase::Finished) checkFinish();
+    if (finishedTold() && engine_.phase() == Phase::Finished) checkFinish();
     checkRows();
   }
 
@@ -318,7 +327,7 @@ class BracketPlayer {
   void clickCell(int r, int c) {
     if (!Board::contains(r, c) || !board_.cell(r, c).visible || !board_.cell(r, c).enabled) return;
     const std::vector<testing::Allowed> allowed = testing::allowedOperators(testing::rowCaptions(board_, r));
-    const bool wasFinished = window_.continua;
+    const bool wasFinished = finishedTold();
     engine_.La01MouseDown(r, c);
     const BoardCell& cell = board_.cell(r, c);
     if (!wasFinished && cell.kind == CellKind::Operator) {

@@ -5,8 +5,8 @@
 #pragma once
 
 // Shared by the fuzz targets: a check that aborts in every build type, so
-// libFuzzer records the input, and exact comparisons of the exercise state,
-// the board and the fake window between two moments.
+// libFuzzer records the input, and exact comparisons of the exercise state
+// and the board between two moments.
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +14,6 @@
 
 #include "board/board.h"
 #include "model/exercise_state.h"
-#include "support/fake_window.h"
 
 #define FUZZ_CHECK(condition, what)                                                                 \
   do {                                                                                              \
@@ -54,15 +53,6 @@ FUZZ_CHECK_ONLY inline bool sameBoard(const Board& a, const Board& b) {
     }
   }
   return true;
-}
-
-// Everything of the window except Edit1 and the error log, which each
-// reaction treats on its own.
-FUZZ_CHECK_ONLY inline bool sameWindowBesidesEdit1(const testing::FakeWindow& a,
-                                                   const testing::FakeWindow& b) {
-  return a.continua == b.continua && a.calc == b.calc && a.label1 == b.label1 &&
-         a.edit1Focused == b.edit1Focused && a.panel2 == b.panel2 && a.timer1 == b.timer1 &&
-         a.timerStarts == b.timerStarts;
 }
 
 }  // namespace quorvi::fuzzing

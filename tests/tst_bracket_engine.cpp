@@ -45,10 +45,7 @@ class BracketPlay {
     session_.press(row(), c);
     session_.release(row(), c);
   }
-  void answer(const std::string& typed) {
-    window.edit1 = typed;
-    session_.answer(typed);
-  }
+  void answer(const std::string& typed) { session_.answer(typed); }
   // The moments told since the last call, joined.
   std::string told() {
     std::string out;
@@ -128,7 +125,7 @@ TEST_P(BracketWorkedExample, PlayedRowByRowToItsResult) {
   }
   EXPECT_EQ(play.session().phase(), Phase::Finished);
   EXPECT_TRUE(allLive(play.board(), play.row())) << "the last row keeps its colours";
-  EXPECT_TRUE(play.window.continua);
+  EXPECT_NE(play.window.latest(Moment::Kind::Finished), nullptr);
 }
 
 const char* const kRefusedNumber = "refused a number, released";

@@ -3,11 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The exercise's phase and the moments the engine tells the window of: which
-// moment comes when, with what data, and what the window, the board and the
+// moment comes when, with what data, and what the session, the board and the
 // state show right then.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <sstream>
 #include <string>
@@ -55,24 +54,25 @@ class MomentChecker {
   Phase phaseBefore = Phase::ChoosingLevel;
 
  private:
+  // The question the latest "asked" put, as the tests' reference writes it.
+  std::string askedCaption() const {
+    const Moment* asked = h_.window.latest(Moment::Kind::Asked);
+    return asked != nullptr ? operationCaption(asked->question) : "(none asked)";
+  }
   void check(const Moment& m) {
     SCOPED_TRACE("at the moment " + describe(m));
     const ExerciseState& s = h_.state;
-    const FakeWindow& w = h_.window;
     switch (m.kind) {
       case Moment::Kind::Started:
         EXPECT_EQ(h_.phase(), Phase::Working);
         EXPECT_EQ(s.currentRow, 1);
-        EXPECT_FALSE(w.startPanel);
-        EXPECT_FALSE(w.continua);
+        EXPECT_FALSE(h_.finished());
         EXPECT_TRUE(h_.live(1, 1) && h_.live(1, 24));
         EXPECT_EQ(h_.rowText(2), "");
         break;
       case Moment::Kind::Asked:
         EXPECT_EQ(h_.phase(), Phase::Asking);
-        EXPECT_TRUE(w.calc);
-        EXPECT_EQ(w.label1, operationCaption(m.question));
-        EXPECT_FALSE(w.edit1Focused) << "the focus goes to Edit1 after the moment";
+        EXPECT_EQ(h_.question(), operationCaption(m.question));
         if (m.question.kind == Question::Kind::Total) {
           EXPECT_EQ(s.expected, s.runningTotal);
         } else {
@@ -86,19 +86,16 @@ class MomentChecker {
         break;
       case Moment::Kind::Wrong:
         EXPECT_EQ(h_.phase(), Phase::Asking);
-        EXPECT_TRUE(w.panel2);
-        EXPECT_EQ(w.edit1, "");
-        EXPECT_TRUE(w.calc);
+        EXPECT_EQ(h_.question(), askedCaption());
         break;
       case Moment::Kind::Right:
         EXPECT_EQ(h_.phase(), Phase::Working);
-        EXPECT_FALSE(w.calc);
-        EXPECT_EQ(w.edit1, "");
+        EXPECT_EQ(h_.question(), "");
         break;
       case Moment::Kind::Discarded:
       case Moment::Kind::NotANumber:
         EXPECT_EQ(h_.phase(), Phase::Asking);
-        EXPECT_TRUE(w.calc);
+        EXPECT_EQ(h_.question(), askedCaption());
         break;
       case Moment::Kind::Refused:
         EXPECT_EQ(h_.phase(), phaseBefore);
@@ -116,7 +113,7 @@ class MomentChecker {
         break;
       case Moment::Kind::Awaited:
         EXPECT_EQ(h_.phase(), Phase::Working);
-        EXPECT_FALSE(w.calc);
+        EXPECT_EQ(h_.question(), "");
         EXPECT_TRUE(liveOperator(h_, s.currentRow)) << "an operator of the current row can be chosen";
         break;
       case Moment::Kind::RowStarted: {
@@ -124,7 +121,7 @@ class MomentChecker {
         EXPECT_EQ(h_.phase(), Phase::Working);
         EXPECT_EQ(s.currentRow, r);
         EXPECT_FALSE(s.mulDivPending);
-        EXPECT_FALSE(w.calc);
+        EXPECT_EQ(h_.question(), "");
         for (int c = 1; c <= 2 * s.opCount + 2; ++c) EXPECT_TRUE(h_.live(r, c)) << "column " << c;
         EXPECT_EQ(h_.board.cell(r, 2 * s.opCount + 2).caption, "=");
         EXPECT_EQ(h_.modelText(), h_.rowText(r));
@@ -132,8 +129,8 @@ class MomentChecker {
       }
       case Moment::Kind::Finished:
         EXPECT_EQ(h_.phase(), Phase::Finished);
-        EXPECT_TRUE(w.continua);
-        EXPECT_FALSE(w.calc);
+        EXPECT_TRUE(h_.finished());
+        EXPECT_EQ(h_.question(), "");
         EXPECT_EQ(m.number, s.runningTotal);
         EXPECT_EQ(h_.board.cell(s.currentRow, 2 * s.opCount + 3).caption, std::to_string(m.number));
         break;
@@ -173,7 +170,6 @@ TEST_P(Lifecycle, PhasesAndMomentsFollowTheChild) {
     std::string verb;
     in >> verb;
     checker.phaseBefore = h.phase();
-    h.window.edit1Focused = false;
     const std::size_t before = verb == "start" || verb == "restart" ? 0 : h.window.moments.size();
     if (verb == "start") {
       h.start(0, random);
@@ -193,9 +189,6 @@ TEST_P(Lifecycle, PhasesAndMomentsFollowTheChild) {
     const std::vector<std::string> all = h.window.momentTexts();
     EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
               step.moments);
-    const bool asked = std::any_of(step.moments.begin(), step.moments.end(),
-                                   [](const std::string& m) { return m.rfind("asked", 0) == 0; });
-    EXPECT_EQ(h.window.edit1Focused, asked);
   }
 }
 
@@ -310,7 +303,6 @@ TEST(LifecycleMoments, EveryRowOnceAndTheEndOnce) {
         }
         checker.pressedRow = r;
         checker.pressedColumn = c;
-        h.window.edit1Focused = false;
         h.click(r, c);
         ASSERT_EQ(h.phase(), Phase::Asking);
         expected.push_back(describe(h.window.moments[h.window.moments.size() - 2]));

@@ -21,8 +21,8 @@ namespace {
 
 // A child who clicks any cell it can click (refused ones included), types
 // right and wrong answers and texts that are no number, and asks for the
-// total now and then; after every action the board, the model and the window
-// are checked against each other.
+// total now and then; after every action the board, the model and the moments
+// told are checked against each other.
 class RandomPlayer {
  public:
   RandomPlayer(int level, std::uint64_t seed)
@@ -69,7 +69,7 @@ class RandomPlayer {
     total_ = h_.state.runningTotal;
     std::string broken = checkInvariants();
     if (!broken.empty()) return "after generation: " + broken;
-    for (int action = 0; !h_.window.continua; ++action) {
+    for (int action = 0; !h_.finished(); ++action) {
       if (action > 5000) return "no end after 5000 actions";
       broken = step();
       if (!broken.empty())
@@ -94,7 +94,7 @@ class RandomPlayer {
       if (changes_ != std::vector<std::pair<int, int>>(changes_.size(), cell))
         return "finished board changed";
       if (h_.state.clickedColumn != before.clickedColumn || h_.state.totalAsked != before.totalAsked ||
-          h_.window.calc) {
+          h_.asking()) {
         return "a click after the end was taken";
       }
     }
@@ -106,11 +106,7 @@ class RandomPlayer {
     const int row = h_.state.currentRow;
     changes_.clear();
     const int roll = draw(100);
-    if (roll < 3) {
-      h_.window.tick();
-      return changes_.empty() ? checkInvariants() : "the tick changed the board";
-    }
-    if (h_.window.calc && roll < 70) return answer(row);
+    if (h_.asking() && roll < 70) return answer(row);
     const auto cell = pickLiveCell();
     if (cell.first == 0) return "no live cell while the exercise runs";
     if (cell.first != row)
@@ -148,14 +144,14 @@ class RandomPlayer {
       // the row below is only written (row 2 is also activated as a whole).
       const BoardCell& cell = h_.board.cell(r, c);
       const bool grey = !cell.enabled && cell.colour == clCream;
-      const bool result = c == 2 * operators + 3 && cell.visible && h_.window.continua;
+      const bool result = c == 2 * operators + 3 && cell.visible && h_.finished();
       if (r == row && !grey && !result)
         return "worked cell " + Board::cellName(r, c) + " neither grey nor result";
       if (r == row + 1 && !cell.visible && row != 1)
         return "hidden cell " + Board::cellName(r, c) + " touched";
     }
-    if (right && h_.window.calc) return "a right answer left the question open";
-    if (!right && !h_.window.calc) return "a wrong answer closed the question";
+    if (right && h_.asking()) return "a right answer left the question open";
+    if (!right && !h_.asking()) return "a wrong answer closed the question";
     return checkInvariants();
   }
 
@@ -164,7 +160,7 @@ class RandomPlayer {
   std::string checkInvariants() {
     if (!fault_.empty()) return fault_;
     if (h_.state.runningTotal != total_) return "runningTotal changed";
-    return checkPlay({h_.state, h_.board, h_.window.continua, h_.window.calc, h_.window.label1});
+    return checkPlay({h_.state, h_.board, h_.finished(), h_.asking(), h_.question()});
   }
 
   std::pair<int, int> pickLiveCell() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/texts.h"
 #include "support/examples.h"
 #include "support/exercise_harness.h"
 #include "support/reference.h"
@@ -93,14 +94,16 @@ struct PressCase {
 
 void checkPress(ExerciseHarness& h, int r, const PressCase& c) {
   SCOPED_TRACE("column " + std::to_string(c.column));
-  h.window.label1 = "(before)";
+  const std::size_t before = h.window.moments.size();
   h.state.expected = -1;
   h.session.press(r, c.column);
   EXPECT_EQ(h.board.cell(r, c.column).colour, c.pressed);
-  EXPECT_EQ(h.window.label1, c.accepted ? c.label : "(before)");
+  const std::vector<std::string> told = h.window.momentTexts(before);
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_EQ(told.front().rfind("asked ", 0) == 0, c.accepted) << told.front();
+  EXPECT_EQ(h.question(), c.accepted ? c.label : "");
   EXPECT_EQ(h.state.expected, c.accepted ? c.expected : -1);
-  EXPECT_EQ(h.window.calc, c.accepted);
-  EXPECT_EQ(h.window.edit1Focused, c.accepted);
+  EXPECT_EQ(h.asking(), c.accepted);
   EXPECT_EQ(h.state.clickedColumn, c.accepted ? c.column : 0);
   EXPECT_EQ(h.state.clickedOp, c.accepted ? c.clickedOp : 0);
   EXPECT_EQ(h.state.totalAsked, c.total);
@@ -140,18 +143,20 @@ TEST(OperationSelection, ALaterRowOffersEveryOperatorAsARunningValue) {
   }
 }
 
+// Only the new question is told: no answer is taken or thrown away, so the
+// text typed so far stays where the face keeps it.
 TEST(OperationSelection, ANewQuestionReplacesThePendingOneAndKeepsTheTypedText) {
   ExerciseHarness h;
   loadRow(h, 3, "12 + 5 - 3 + 4", 18);
   h.click(3, 6);
   EXPECT_EQ(h.state.expected, 18);
-  h.window.edit1 = "9";
+  const std::size_t before = h.window.moments.size();
   // The running value starts from the first operand again, not from 18.
   h.click(3, 4);
-  EXPECT_EQ(h.window.label1, "... - 3 =");
+  EXPECT_EQ(h.question(), "... - 3 =");
   EXPECT_EQ(h.state.expected, 14);
   EXPECT_EQ(h.state.clickedOp, 2);
-  EXPECT_EQ(h.window.edit1, "9");
+  EXPECT_EQ(h.window.momentTexts(before), (std::vector<std::string>{"asked ... - 3", "released"}));
 }
 
 TEST(OperationSelection, ARefusedClickKeepsThePendingQuestion) {
@@ -160,7 +165,7 @@ TEST(OperationSelection, ARefusedClickKeepsThePendingQuestion) {
   h.click(1, 8);
   h.session.press(1, 2);
   EXPECT_EQ(h.board.cell(1, 2).colour, clRed);
-  EXPECT_EQ(h.window.label1, "20 : 5 =");
+  EXPECT_EQ(h.question(), "20 : 5 =");
   EXPECT_EQ(h.state.clickedColumn, 8);
   EXPECT_EQ(h.state.clickedOp, 4);
   h.session.release(1, 2);
@@ -173,7 +178,7 @@ TEST(OperationSelection, ARefusedClickKeepsThePendingQuestion) {
   h.click(1, 1);
   h.answer("37");
   EXPECT_EQ(h.board.cell(1, 25).caption, "37");
-  EXPECT_TRUE(h.window.continua);
+  EXPECT_TRUE(h.finished());
 }
 
 TEST(OperationSelection, ClicksAreIgnoredWhileContinuaShows) {
@@ -181,14 +186,14 @@ TEST(OperationSelection, ClicksAreIgnoredWhileContinuaShows) {
   loadRow(h, 5, "42 - 12 + 7", 37);
   h.click(5, 4);
   h.answer("37");
-  ASSERT_TRUE(h.window.continua);
+  ASSERT_TRUE(h.finished());
   ASSERT_EQ(h.rowLook(5), "42 - 12 + 7 = 37");
   for (const int c : {1, 2, 4, 6}) {
     SCOPED_TRACE("column " + std::to_string(c));
     h.session.press(5, c);
     EXPECT_EQ(h.board.cell(5, c).colour, clMoneyGreen);
-    EXPECT_FALSE(h.window.calc);
-    EXPECT_EQ(h.window.label1, "");
+    EXPECT_FALSE(h.asking());
+    EXPECT_EQ(h.question(), "");
     EXPECT_EQ(h.state.clickedColumn, 4);
     EXPECT_FALSE(h.state.totalAsked);
     h.session.release(5, c);
@@ -382,10 +387,10 @@ void play(ExerciseHarness& h, const std::vector<Step>& steps) {
   for (const Step& step : steps) {
     SCOPED_TRACE("click " + std::to_string(step.r) + "," + std::to_string(step.c));
     h.click(step.r, step.c);
-    EXPECT_EQ(h.window.label1, step.label);
+    EXPECT_EQ(h.question(), step.label);
     h.answer(step.answer);
-    EXPECT_FALSE(h.window.calc);
-    EXPECT_EQ(h.window.label1, "");
+    EXPECT_FALSE(h.asking());
+    EXPECT_EQ(h.question(), "");
     for (int r = 1; r <= Board::kRows; ++r) {
       const std::size_t i = static_cast<std::size_t>(r - 1);
       EXPECT_EQ(h.rowLook(r), i < step.rows.size() ? step.rows[i] : "") << "row " << r;
@@ -397,7 +402,7 @@ void play(ExerciseHarness& h, const std::vector<Step>& steps) {
     const std::string model = step.model;
     EXPECT_EQ(h.state.mulDivPending,
               model.find(" x ") != std::string::npos || model.find(" : ") != std::string::npos);
-    EXPECT_EQ(h.window.continua, step.finished);
+    EXPECT_EQ(h.finished(), step.finished);
   }
 }
 
@@ -464,7 +469,7 @@ TEST(WorkedExample, RowsOneToFivePlayedToTheEnd) {
   }
 
   play(h, withGreyRows(kLaterRows));
-  EXPECT_TRUE(h.window.continua);
+  EXPECT_TRUE(h.finished());
   EXPECT_EQ(h.rowText(6), "");
 }
 
@@ -541,7 +546,7 @@ TEST_P(RowOneOrder, EveryOrderGivesTheStagedRowWritingEachCellOnce) {
     EXPECT_EQ(h.state.equalsColumn, equals);
     EXPECT_EQ(h.state.opKind[h.state.opCount + 1], kNoOperator);
     EXPECT_FALSE(h.state.mulDivPending);
-    EXPECT_FALSE(h.window.continua);
+    EXPECT_FALSE(h.finished());
   } while (std::next_permutation(columns.begin(), columns.end()));
   // Every order was played: M! of them, the columns having been found in order.
   int all = 1;
@@ -757,7 +762,7 @@ TEST_P(LongestRow, TheTotalGoesIntoTheCellAfterTheEquals) {
   h.click(r, equals);
   h.answer("62");
   EXPECT_EQ(h.rowLook(r), greyed(rowText(r) + " 62"));
-  EXPECT_TRUE(h.window.continua);
+  EXPECT_TRUE(h.finished());
   if (r < 11) {
     EXPECT_EQ(h.rowText(r + 1), "");
   }
@@ -772,7 +777,7 @@ TEST_P(LongestRow, TheLastOperatorPutsTheResultAfterTheEquals) {
   h.click(r, last);
   h.answer("62");
   EXPECT_EQ(h.rowLook(r), rowText(r) + " 62");
-  EXPECT_TRUE(h.window.continua);
+  EXPECT_TRUE(h.finished());
   EXPECT_EQ(h.state.currentRow, r);
   if (r < 11) {
     EXPECT_EQ(h.rowText(r + 1), "");
@@ -782,81 +787,86 @@ TEST_P(LongestRow, TheLastOperatorPutsTheResultAfterTheEquals) {
 INSTANTIATE_TEST_SUITE_P(Rows, LongestRow, ::testing::Range(2, 12));
 
 // ---------------------------------------------------------------------------
-// Answers, the "NO!" panel and the timer
+// Answers. The session tells each one as a moment; how long a wrong one's
+// "NO!" shows (ExerciseSession::kNoPanelMs) and what happens to the answer
+// box are the faces' own, tested on each face.
 
 class Answers : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.window.tick();  // the timer running since start-up has stopped
-    h.click(1, 8);    // 20 : 5 =
+    h.click(1, 8);  // 20 : 5 =
     ASSERT_EQ(h.state.expected, 4);
+    asked_ = h.window.moments.size();
   }
+  // The moments told since the question was asked.
+  std::vector<std::string> told() const { return h.window.momentTexts(asked_); }
+
   Started s{kReductionExample};
   ExerciseHarness& h = s.h;
+
+ private:
+  std::size_t asked_ = 0;
 };
 
-TEST_F(Answers, TwoWrongAnswersWithinOneTickStartTheTimerOnce) {
+TEST_F(Answers, EachWrongAnswerTellsItsNoAndKeepsTheQuestion) {
   h.answer("5");
-  EXPECT_TRUE(h.window.panel2);
-  EXPECT_TRUE(h.window.timer1);
-  EXPECT_EQ(h.window.timerStarts, 1);
-  EXPECT_EQ(h.window.edit1, "");
-  EXPECT_EQ(h.window.label1, "20 : 5 =");
-  EXPECT_TRUE(h.window.calc);
+  EXPECT_EQ(told(), std::vector<std::string>{"wrong"});
+  EXPECT_EQ(h.question(), "20 : 5 =");
+  EXPECT_TRUE(h.asking());
   h.answer("3");
-  EXPECT_EQ(h.window.timerStarts, 1);
-  EXPECT_TRUE(h.window.panel2);
-  h.window.tick();
-  EXPECT_FALSE(h.window.panel2);
+  EXPECT_EQ(told(), (std::vector<std::string>{"wrong", "wrong"}));
   EXPECT_EQ(h.rowText(2), "");
   EXPECT_EQ(h.state.expected, 4);
   EXPECT_EQ(h.state.clickedOp, 4);
 }
 
-TEST_F(Answers, ARightAnswerWhileNoShowsClosesTheQuestionAtOnce) {
+TEST_F(Answers, ARightAnswerAfterAWrongOneClosesTheQuestionAtOnce) {
   h.answer("5");
   h.answer("4");
-  EXPECT_FALSE(h.window.calc);
-  EXPECT_EQ(h.window.label1, "");
+  EXPECT_FALSE(h.asking());
+  EXPECT_EQ(h.question(), "");
   EXPECT_EQ(h.rowLook(2), "_ _ _ (-) (4)");
-  EXPECT_TRUE(h.window.panel2);
-  EXPECT_EQ(h.window.timerStarts, 1);
-  h.window.tick();
-  EXPECT_FALSE(h.window.panel2);
+  EXPECT_EQ(told(), (std::vector<std::string>{"wrong", "right", "awaited"}));
 }
 
-TEST_F(Answers, ARightAnswerAloneEnablesTheTimer) {
+TEST_F(Answers, ARightAnswerAloneTellsNoWrong) {
   h.answer("4");
-  EXPECT_FALSE(h.window.panel2);
-  EXPECT_TRUE(h.window.timer1);
-  EXPECT_EQ(h.window.edit1, "");
+  EXPECT_EQ(told(), (std::vector<std::string>{"right", "awaited"}));
 }
 
 TEST_F(Answers, TextsThatAreNoNumberNeverCount) {
+  enum class Told : std::uint8_t { Nothing, Discarded, NotANumber };
   struct Case {
     const char* text;
-    const char* left;  // Edit1 afterwards
-    bool errorBox;
+    Told told;  // NotANumber: the window's error box, the text kept for mending
   };
   const Case cases[] = {
-      {"", "", false},        {"a", "", false},
-      {" 4", "", false},      {"-4", "", false},
-      {"4 ", "4 ", true},     {"4a", "4a", true},
-      {"0x04", "0x04", true}, {"4.0", "4.0", true},
-      {"4,0", "4,0", true},   {"4294967300", "4294967300", true},
+      {"", Told::Nothing},        {"a", Told::Discarded},
+      {" 4", Told::Discarded},    {"-4", Told::Discarded},
+      {"4 ", Told::NotANumber},   {"4a", Told::NotANumber},
+      {"0x04", Told::NotANumber}, {"4.0", Told::NotANumber},
+      {"4,0", Told::NotANumber},  {"4294967300", Told::NotANumber},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("'") + c.text + "'");
-    h.window.errors.clear();
+    const std::size_t before = h.window.moments.size();
     h.answer(c.text);
-    EXPECT_EQ(h.window.edit1, c.left);
-    EXPECT_EQ(h.window.errors, c.errorBox ? std::vector<std::string>{std::string("'") + c.text +
-                                                                     "' is not a valid integer value."}
-                                          : std::vector<std::string>{});
-    EXPECT_FALSE(h.window.panel2);
-    EXPECT_TRUE(h.window.calc);
-    EXPECT_EQ(h.window.label1, "20 : 5 =");
-    EXPECT_EQ(h.window.timerStarts, 0);
+    const std::vector<std::string> told = h.window.momentTexts(before);
+    switch (c.told) {
+      case Told::Nothing:
+        EXPECT_EQ(told, std::vector<std::string>{});
+        break;
+      case Told::Discarded:
+        EXPECT_EQ(told, std::vector<std::string>{"discarded"});
+        break;
+      case Told::NotANumber:
+        ASSERT_EQ(told, std::vector<std::string>{"not a number " + std::string(c.text)});
+        EXPECT_EQ(texts::conversionError(h.window.moments.back().typed),
+                  std::string("'") + c.text + "' is not a valid integer value.");
+        break;
+    }
+    EXPECT_TRUE(h.asking());
+    EXPECT_EQ(h.question(), "20 : 5 =");
     EXPECT_EQ(h.rowText(2), "");
   }
   h.answer("004");

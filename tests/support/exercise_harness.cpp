@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "model/texts.h"
+
 namespace quorvi::testing {
 
 void ExerciseHarness::start(int level, RandomSource& random) {
@@ -24,9 +26,11 @@ void ExerciseHarness::click(int r, int c) {
   session.release(r, c);
 }
 
-void ExerciseHarness::answer(const std::string& text) {
-  window.edit1 = text;
-  session.answer(text);
+void ExerciseHarness::answer(const std::string& text) { session.answer(text); }
+
+std::string ExerciseHarness::question() const {
+  const Moment* asked = window.latest(Moment::Kind::Asked);
+  return asking() && asked != nullptr ? texts::questionCaption(asked->question) : "";
 }
 
 namespace {

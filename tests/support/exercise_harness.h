@@ -53,11 +53,18 @@ class ExerciseHarness {
   // "continua": the next exercise at the same level.
   void restart(RandomSource& random);
   Phase phase() const { return session.phase(); }
+  // A question waits for its answer.
+  bool asking() const { return phase() == Phase::Asking; }
+  // The exercise has told its end.
+  bool finished() const { return window.latest(Moment::Kind::Finished) != nullptr; }
+  // The caption of the question waiting for its answer ("20 : 5 ="), ""
+  // when none is.
+  std::string question() const;
 
   // A press and release of any button on cell (r, c), as a child's click:
   // a cell the session does not let a press reach changes nothing.
   void click(int r, int c);
-  // Types `text` into Edit1 and confirms it.
+  // `text` typed into the answer box and confirmed.
   void answer(const std::string& text);
 
   // A row's visible captions, blank-separated, hidden cells as "_" up to the

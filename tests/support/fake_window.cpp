@@ -70,45 +70,23 @@ Moment moment(Moment::Kind kind) {
 }  // namespace
 
 void FakeWindow::exerciseStarted() {
-  startPanel = false;
-  continua = false;
   moments.clear();
   told(moment(Moment::Kind::Started));
 }
 
-// The focus goes to the answer box once every listener has heard the question.
 void FakeWindow::questionAsked(const Question& question) {
-  calc = true;
-  label1 = texts::questionCaption(question);
   Moment m = moment(Moment::Kind::Asked);
   m.question = question;
   told(m);
-  edit1Focused = true;
 }
 
-void FakeWindow::wrongAnswer() {
-  panel2 = true;
-  enableTimer1();
-  edit1.clear();
-  told(moment(Moment::Kind::Wrong));
-}
+void FakeWindow::wrongAnswer() { told(moment(Moment::Kind::Wrong)); }
 
-// A "NO!" still shown from an earlier try goes at the next tick.
-void FakeWindow::rightAnswer() {
-  enableTimer1();
-  edit1.clear();
-  label1.clear();
-  calc = false;
-  told(moment(Moment::Kind::Right));
-}
+void FakeWindow::rightAnswer() { told(moment(Moment::Kind::Right)); }
 
-void FakeWindow::answerDiscarded() {
-  edit1.clear();
-  told(moment(Moment::Kind::Discarded));
-}
+void FakeWindow::answerDiscarded() { told(moment(Moment::Kind::Discarded)); }
 
 void FakeWindow::answerNotANumber(const std::string& typed) {
-  errors.push_back(texts::conversionError(typed));
   Moment m = moment(Moment::Kind::NotANumber);
   m.typed = typed;
   told(m);
@@ -138,17 +116,22 @@ void FakeWindow::rowStarted(int row) {
 void FakeWindow::choiceAwaited() { told(moment(Moment::Kind::Awaited)); }
 
 void FakeWindow::exerciseFinished(std::int32_t result) {
-  continua = true;
   Moment m = moment(Moment::Kind::Finished);
   m.number = result;
   told(m);
 }
 
-std::vector<std::string> FakeWindow::momentTexts() const {
+std::vector<std::string> FakeWindow::momentTexts(std::size_t from) const {
   std::vector<std::string> out;
-  out.reserve(moments.size());
-  for (const Moment& m : moments) out.push_back(describe(m));
+  for (std::size_t i = from; i < moments.size(); ++i) out.push_back(describe(moments[i]));
   return out;
+}
+
+const Moment* FakeWindow::latest(Moment::Kind kind) const {
+  for (auto it = moments.rbegin(); it != moments.rend(); ++it) {
+    if (it->kind == kind) return &*it;
+  }
+  return nullptr;
 }
 
 }  // namespace quorvi::testing

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,27 +44,17 @@ struct Moment {
 // curly), "released", "row 3", "awaited", "finished 37".
 std::string describe(const Moment& moment);
 
-// The window as plain fields, driven by the engine's moments the way the
-// real window reacts to them, with a log of the error boxes and of the
-// moments of the exercise under way. Timer1 is modelled as the real one
-// behaves: enabling a running timer keeps its tick; tick() runs Timer1Timer.
+// A window that only listens: the log of the moments the session tells, in
+// order, with their details. What a moment shows or hides is each face's own
+// choice and is tested on that face; a test here reads the program from this
+// log, the session and the board.
 class FakeWindow final : public ExerciseEvents {
  public:
-  bool startPanel = true;
-  bool continua = false;
-  bool calc = false;
-  std::string label1;
-  std::string edit1;
-  bool edit1Focused = false;
-  bool panel2 = false;
-  bool timer1 = true;  // running at start
-  int timerStarts = 0;
-  std::vector<std::string> errors;
   // Since the current exercise started: a long run keeps one exercise's worth.
   std::vector<Moment> moments;
 
-  // Called at every moment as it happens, to look at the window, the board
-  // and the state right then.
+  // Called at every moment as it happens, to look at the board and the
+  // state right then.
   std::function<void(const Moment&)> onMoment;
 
   void exerciseStarted() override;
@@ -78,19 +69,13 @@ class FakeWindow final : public ExerciseEvents {
   void choiceAwaited() override;
   void exerciseFinished(std::int32_t result) override;
 
-  void tick() {
-    timer1 = false;
-    panel2 = false;
-  }
-
-  // describe() of every moment since the exercise started.
-  std::vector<std::string> momentTexts() const;
+  // describe() of every moment since the exercise started, or of those
+  // after the first `from` of them.
+  std::vector<std::string> momentTexts(std::size_t from = 0) const;
+  // The latest moment of this kind since the exercise started, or null.
+  const Moment* latest(Moment::Kind kind) const;
 
  private:
-  void enableTimer1() {
-    if (!timer1) ++timerStarts;
-    timer1 = true;
-  }
   void told(const Moment& moment) {
     moments.push_back(moment);
     if (onMoment) onMoment(moment);
