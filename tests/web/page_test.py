@@ -156,6 +156,24 @@ class TestMouse(PageCase):
         self.assertLess(time.monotonic() - shown, 1.6)
         self.assertTrue(self.page.shown("calc"))
 
+    def test_the_answer_box_keeps_its_text_until_an_answer_takes_it(self):
+        self.start()
+        c, signs = self.first_mul_div()
+        box = "return document.getElementById('Edit1').value"
+        self.page.click_cell(1, c)
+        self.page.type("5")
+        # A new question takes no answer: the text stays for it.
+        self.page.click_cell(1, len(signs))
+        self.assertEqual(self.page.text("Label1"), "totale =")
+        self.assertEqual(self.page.js(box), "5")
+        self.page.js("document.getElementById('Edit1').value = 'a'")
+        self.page.press_key("Enter")
+        self.assertEqual(self.page.js(box), "")
+        self.assertTrue(self.page.shown("calc"))
+        self.page.answer(value(signs))
+        self.assertEqual(self.page.js(box), "")
+        self.assertFalse(self.page.shown("calc"))
+
     def test_a_number_that_is_no_number_opens_the_error_box(self):
         self.start()
         c, _ = self.first_mul_div()
