@@ -174,6 +174,19 @@ class TestMouse(PageCase):
         self.assertEqual(self.page.js(box), "")
         self.assertFalse(self.page.shown("calc"))
 
+    def test_a_right_answer_leaves_no_to_the_tick_of_the_wrong_one(self):
+        self.start()
+        c, signs = self.first_mul_div()
+        a, b = int(signs[c - 2]), int(signs[c])
+        self.page.click_cell(1, c)
+        self.page.answer(999999)
+        shown = time.monotonic()
+        self.page.answer(a * b if signs[c - 1] == "\u00d7" else a // b)
+        self.assertFalse(self.page.shown("calc"))
+        self.assertTrue(self.page.shown("Panel2"))
+        self.page.wait_for(lambda: not self.page.shown("Panel2"), "NO! goes", timeout=3)
+        self.assertLess(time.monotonic() - shown, 1.6)
+
     def test_a_number_that_is_no_number_opens_the_error_box(self):
         self.start()
         c, _ = self.first_mul_div()
