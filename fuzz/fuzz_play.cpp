@@ -16,7 +16,7 @@
 //   4     type a wrong number
 //   5     type a text that is no number
 //   6     click the "=" of the current row
-//   7     "continua" when it is shown, else a tick of Timer1
+//   7     "continua" when it is shown, else nothing (Timer1 tells nothing)
 
 #include <algorithm>
 #include <cstddef>

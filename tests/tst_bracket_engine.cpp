@@ -18,7 +18,7 @@
 namespace quorvi::testing {
 namespace {
 
-// A session of the kind with brackets and a fake window listening to it.
+// A session of the kind with brackets and a log of its moments listening.
 class BracketPlay {
  public:
   explicit BracketPlay(RandomSource& random) : session_(random, ExerciseKind::Brackets) {

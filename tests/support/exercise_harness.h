@@ -18,8 +18,8 @@
 
 namespace quorvi::testing {
 
-// The session and a fake window wired as the real window wires them. Every
-// action goes through the session, as the faces' handlers do.
+// The session and a log of its moments, wired as the real window wires its
+// views. Every action goes through the session, as the faces' handlers do.
 class ExerciseHarness {
   // Draws from the source of the latest start or restart.
   struct Relay final : RandomSource {
