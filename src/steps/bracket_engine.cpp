@@ -4,16 +4,12 @@
 
 #include "steps/bracket_engine.h"
 
-#include <algorithm>
 #include <cstddef>
 
 #include "model/texts.h"
-#include "steps/answer.h"
 #include "steps/bracket_generator.h"
 
 namespace quorvi {
-
-void BracketEngine::unsubscribe(const ExerciseEvents& listener) { std::erase(listeners_, &listener); }
 
 void BracketEngine::startExercise(int level, RandomSource& random) {
   applyLevel(s_, level);
@@ -107,34 +103,6 @@ void BracketEngine::refuse(int r, int c, Refusal why) {
 void BracketEngine::ask(const Question& question) {
   phase_ = Phase::Asking;
   tell([&](ExerciseEvents& l) { l.questionAsked(question); });
-}
-
-void BracketEngine::La01MouseUp(int r, int c) {
-  const BoardCell& cell = board_.cell(r, c);
-  if (cell.visible && cell.enabled) board_.setCellColor(r, c, clMoneyGreen);
-  if (phase_ != Phase::ChoosingLevel) tell([&](ExerciseEvents& l) { l.cellReleased(r, c); });
-}
-
-void BracketEngine::answer(const std::string& typed) {
-  if (phase_ != Phase::Asking) return;
-  const ParsedAnswer parsed = parseAnswer(typed);
-  switch (parsed.kind) {
-    case AnswerKind::Empty:
-      return;
-    case AnswerKind::NotADigit:
-      tell([](ExerciseEvents& l) { l.answerDiscarded(); });
-      return;
-    case AnswerKind::NotAnInteger:
-      tell([&](ExerciseEvents& l) { l.answerNotANumber(typed); });
-      return;
-    case AnswerKind::Number:
-      if (parsed.value == s_.expected) {
-        onCorrectAnswer();
-      } else {
-        tell([](ExerciseEvents& l) { l.wrongAnswer(); });
-      }
-      return;
-  }
 }
 
 void BracketEngine::onCorrectAnswer() {

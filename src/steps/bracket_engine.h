@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "board/board.h"
 #include "model/exercise_state.h"
@@ -31,40 +30,26 @@ namespace quorvi {
 // clickedColumn and equalsColumn; the rows themselves are its own.
 class BracketEngine final : public ExerciseRules {
  public:
-  BracketEngine(ExerciseState& state, Board& board) : s_(state), board_(board) {}
+  BracketEngine(ExerciseState& state, Board& board) : ExerciseRules(state, board) {}
 
-  void subscribe(ExerciseEvents& listener) override { listeners_.push_back(&listener); }
-  void unsubscribe(const ExerciseEvents& listener) override;
-  Phase phase() const override { return phase_; }
-  const ExerciseState& state() const override { return s_; }
   // The row being worked.
   const BracketExpression& row() const { return row_; }
 
   void startExercise(int level, RandomSource& random) override;
   void nextExercise(RandomSource& random) override;
   void La01MouseDown(int r, int c) override;
-  void La01MouseUp(int r, int c) override;
-  void answer(const std::string& typed) override;
 
  private:
-  template <typename Moment>
-  void tell(Moment moment) {
-    for (ExerciseEvents* listener : listeners_) moment(*listener);
-  }
   void generate(RandomSource& random);
   void writeRow(int r, const BracketExpression& row);
   void pressOperator(int r, int c);
   void refuse(int r, int c, Refusal why);
   void ask(const Question& question);
-  void onCorrectAnswer();
+  void onCorrectAnswer() override;
   void step();
   void finish(std::int32_t result);
   void greyOut(int r, int fromColumn, int toColumn);
 
-  ExerciseState& s_;
-  Board& board_;
-  std::vector<ExerciseEvents*> listeners_;
-  Phase phase_ = Phase::ChoosingLevel;
   int level_ = 0;
   BracketExpression row_;
   BracketChoice asked_;  // the step the open question works

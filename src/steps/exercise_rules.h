@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/board.h"
 #include "model/exercise_kind.h"
@@ -31,20 +32,51 @@ class ExerciseRules {
   ExerciseRules(const ExerciseRules&) = delete;
   ExerciseRules& operator=(const ExerciseRules&) = delete;
 
-  virtual void subscribe(ExerciseEvents& listener) = 0;
-  virtual void unsubscribe(const ExerciseEvents& listener) = 0;
-  virtual Phase phase() const = 0;
-  virtual const ExerciseState& state() const = 0;
+  // Listeners hear every moment in the order they subscribed. Not owned: a
+  // listener unsubscribes before it goes.
+  void subscribe(ExerciseEvents& listener) { listeners_.push_back(&listener); }
+  void unsubscribe(const ExerciseEvents& listener);
+  Phase phase() const { return phase_; }
+  const ExerciseState& state() const { return s_; }
+
+  // The start panel's OK: preset `level` (0, 1 or 2) stays for the rest of
+  // the run, and the first exercise is written into row 1.
   virtual void startExercise(int level, RandomSource& random) = 0;
+  // "continua": the board is cleared and a new exercise written at the level
+  // chosen at start. Does nothing before a level is chosen.
   virtual void nextExercise(RandomSource& random) = 0;
   // A mouse-up comes once for each mouse-down, when that press ends: which
-  // presses are held is the session's (session/held_presses.h).
+  // presses are held is the session's (session/held_presses.h). Presses
+  // count while an exercise runs, a question open or not; before the start
+  // and after the end they do nothing.
   virtual void La01MouseDown(int r, int c) = 0;
-  virtual void La01MouseUp(int r, int c) = 0;
-  virtual void answer(const std::string& typed) = 0;
+  // The cell turns money green again only while it is still shown and can
+  // be chosen; a cell greyed or hidden while it was held keeps the look the
+  // board gave it. The same for every kind.
+  void La01MouseUp(int r, int c);
+  // The text in Edit1, confirmed with the OK button of the question panel
+  // (or Enter). Counts only while a question is open; what a typed text
+  // means is the same for every kind, and only a right answer is the kind's
+  // own (onCorrectAnswer).
+  void answer(const std::string& typed);
 
  protected:
-  ExerciseRules() = default;
+  ExerciseRules(ExerciseState& state, Board& board) : s_(state), board_(board) {}
+
+  template <typename Moment>
+  void tell(Moment moment) {
+    for (ExerciseEvents* listener : listeners_) moment(*listener);
+  }
+  // The number typed is the one expected: the question is closed and the
+  // kind's rules move the exercise on.
+  virtual void onCorrectAnswer() = 0;
+
+  ExerciseState& s_;
+  Board& board_;
+  Phase phase_ = Phase::ChoosingLevel;
+
+ private:
+  std::vector<ExerciseEvents*> listeners_;
 };
 
 // The rules of `kind`, working on `state` and `board`, which outlive them.

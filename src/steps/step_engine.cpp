@@ -4,10 +4,8 @@
 
 #include "steps/step_engine.h"
 
-#include <algorithm>
 #include <string>
 
-#include "steps/answer.h"
 #include "steps/generator.h"
 #include "steps/promotion.h"
 
@@ -24,8 +22,6 @@ std::int32_t apply(OperatorKind kind, std::int32_t a, std::int32_t b) {
 }
 
 }  // namespace
-
-void StepEngine::unsubscribe(const ExerciseEvents& listener) { std::erase(listeners_, &listener); }
 
 void StepEngine::startExercise(int level, RandomSource& random) {
   applyLevel(s_, level);
@@ -122,42 +118,6 @@ void StepEngine::askRunningValue(int r, int c, int k) {
   const OperatorKind kind = s_.opKind[k];
   const std::int32_t b = s_.operand[k + 1];
   ask({Question::Kind::RunningValue, 0, kind, b});
-}
-
-// The colour goes back whatever the phase, but only to a cell that can still
-// be chosen: a worked cell stays cream, and a hidden one keeps its row's start
-// look for the exercise that shows it next. Before a level is chosen there is
-// no exercise to tell of.
-void StepEngine::La01MouseUp(int r, int c) {
-  const BoardCell& cell = board_.cell(r, c);
-  if (cell.visible && cell.enabled) board_.setCellColor(r, c, clMoneyGreen);
-  if (phase_ != Phase::ChoosingLevel) tell([&](ExerciseEvents& l) { l.cellReleased(r, c); });
-}
-
-void StepEngine::answer(const std::string& typed) {
-  if (phase_ != Phase::Asking) return;
-  const ParsedAnswer parsed = parseAnswer(typed);
-  switch (parsed.kind) {
-    case AnswerKind::Empty:
-      return;
-    case AnswerKind::NotADigit:
-      tell([](ExerciseEvents& l) { l.answerDiscarded(); });
-      return;
-    case AnswerKind::NotAnInteger:
-      tell([&](ExerciseEvents& l) { l.answerNotANumber(typed); });
-      return;
-    case AnswerKind::Number:
-      if (parsed.value == s_.expected) {
-        onCorrectAnswer();
-      } else {
-        onWrongAnswer();
-      }
-      return;
-  }
-}
-
-void StepEngine::onWrongAnswer() {
-  tell([](ExerciseEvents& l) { l.wrongAnswer(); });
 }
 
 void StepEngine::onCorrectAnswer() {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "board/board.h"
 #include "model/exercise_state.h"
@@ -31,15 +30,7 @@ class StepEngine final : public ExerciseRules {
  public:
   // Should the generator ever meet an unknown operator kind, its "errore 02"
   // is told as the moment internalFault.
-  StepEngine(ExerciseState& state, Board& board) : s_(state), board_(board) {}
-
-  // Listeners hear every moment in the order they subscribed. Not owned: a
-  // listener unsubscribes before it goes.
-  void subscribe(ExerciseEvents& listener) override { listeners_.push_back(&listener); }
-  void unsubscribe(const ExerciseEvents& listener) override;
-
-  Phase phase() const override { return phase_; }
-  const ExerciseState& state() const override { return s_; }
+  StepEngine(ExerciseState& state, Board& board) : ExerciseRules(state, board) {}
 
   // The start panel's OK: preset `level` (0, 1 or 2) stays for the rest of
   // the run, and the first exercise is written into row 1.
@@ -48,28 +39,11 @@ class StepEngine final : public ExerciseRules {
   // chosen at start. Does nothing before a level is chosen.
   void nextExercise(RandomSource& random) override;
 
-  // Mouse-down and mouse-up of any cell, any button. Only the cell's tag and
-  // kind decide; (r, c) is the cell to colour. Presses count while an
-  // exercise runs, a question open or not; before the start and after the
-  // end they do nothing.
-  //
-  // A mouse-up comes once for each mouse-down, when that press ends: which
-  // presses are held is the session's (session/held_presses.h). The cell
-  // turns money green again only while it is still shown and can be chosen;
-  // a cell greyed or hidden while it was held keeps the look the board gave
-  // it.
+  // Mouse-down of any cell, any button. Only the cell's tag and kind decide;
+  // (r, c) is the cell to colour.
   void La01MouseDown(int r, int c) override;
-  void La01MouseUp(int r, int c) override;
-
-  // The text in Edit1, confirmed with the OK button of the question panel
-  // (or Enter). Counts only while a question is open.
-  void answer(const std::string& typed) override;
 
  private:
-  template <typename Moment>
-  void tell(Moment moment) {
-    for (ExerciseEvents* listener : listeners_) moment(*listener);
-  }
   void generate(RandomSource& random);
   void refuse(int r, int c, Refusal why);
   void ask(const Question& question);
@@ -77,8 +51,7 @@ class StepEngine final : public ExerciseRules {
   void askRunningValue(int r, int c, int k);
   void askTotal(int tag);
   void accept(int tag, bool total);
-  void onCorrectAnswer();
-  void onWrongAnswer();
+  void onCorrectAnswer() override;
   void writeTotal();
   void finish(std::int32_t result);
   void reduceFirstRow();
@@ -86,13 +59,9 @@ class StepEngine final : public ExerciseRules {
   void greyOut(int r, int fromColumn, int toColumn);
   void writeNumber(int r, int c, std::int32_t value, CellKind kind);
 
-  ExerciseState& s_;
-  Board& board_;
   const MessageFn internalFault_ = [this](const std::string& message) {
     tell([&](ExerciseEvents& l) { l.internalFault(message); });
   };
-  std::vector<ExerciseEvents*> listeners_;
-  Phase phase_ = Phase::ChoosingLevel;
 };
 
 }  // namespace quorvi
