@@ -67,10 +67,12 @@ inline const QStringList kInformationLines{
 // taken instead of shown: a box nobody took fails the test in cleanup().
 class WindowFixture {
  public:
-  Tquorvi1f& open(std::vector<std::int32_t> script = {}, int screenHeight = 500) {
+  Tquorvi1f& open(std::vector<std::int32_t> script = {}, int screenHeight = 500,
+                  ExerciseKind kind = ExerciseKind::Classic) {
     random_ = std::make_unique<ScriptedRandom>(std::move(script));
     WindowOptions options;
     options.screenHeight = screenHeight;
+    options.kind = kind;
     options.random = random_.get();
     options.messageBox = [this](const MessageBoxRequest& request) {
       boxes_.append(request);
