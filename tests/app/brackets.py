@@ -102,3 +102,31 @@ def is_bracket(sign):
 
 def is_operator(sign):
     return sign in expression.OPERATORS
+
+
+WORDS = {"(": "parentesi tonda aperta", ")": "parentesi tonda chiusa",
+         "[": "parentesi quadra aperta", "]": "parentesi quadra chiusa",
+         "{": "parentesi graffa aperta", "}": "parentesi graffa chiusa"}
+
+
+def word(sign):
+    """How a sign is spoken: a bracket as its name, the rest as expression.word()."""
+    return WORDS.get(sign) or expression.word(sign)
+
+
+def spoken_question(signs, index, question):
+    """The question of the operator at index as it is heard: its caption in
+    words, "..." said "dall'inizio", "dall'inizio della parentesi" inside a pair."""
+    tokens = _tokens(signs)
+    depth = sum(1 if s in OPENING else -1 if s in CLOSING else 0 for s in tokens[:index])
+    start = "dall'inizio della parentesi" if depth else "dall'inizio"
+    out = []
+    for part in question.split():
+        if part == "...":
+            out.append(start)
+        elif part == "=":
+            out.append("uguale")
+        else:
+            sign = next((s for s, o in expression.OPERATORS.items() if o.caption == part), None)
+            out.append(expression.OPERATORS[sign].word if sign else part)
+    return " ".join(out)
