@@ -62,7 +62,6 @@ void BracketEngine::writeRow(int r, const BracketExpression& row) {
 }
 
 void BracketEngine::La01MouseDown(int r, int c) {
-  held_.set(static_cast<std::size_t>(Board::index(r, c)));
   if (phase_ != Phase::Working && phase_ != Phase::Asking) return;
   switch (board_.cell(r, c).kind) {
     case CellKind::Equals:
@@ -111,9 +110,6 @@ void BracketEngine::ask(const Question& question) {
 }
 
 void BracketEngine::La01MouseUp(int r, int c) {
-  const auto i = static_cast<std::size_t>(Board::index(r, c));
-  if (!held_.test(i)) return;
-  held_.reset(i);
   const BoardCell& cell = board_.cell(r, c);
   if (cell.visible && cell.enabled) board_.setCellColor(r, c, clMoneyGreen);
   if (phase_ != Phase::ChoosingLevel) tell([&](ExerciseEvents& l) { l.cellReleased(r, c); });

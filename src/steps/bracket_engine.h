@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,8 +67,7 @@ class BracketEngine final : public ExerciseRules {
   Phase phase_ = Phase::ChoosingLevel;
   int level_ = 0;
   BracketExpression row_;
-  BracketChoice asked_;                  // the step the open question works
-  std::bitset<Board::kCellCount> held_;  // by Board::index: the presses not yet released
+  BracketChoice asked_;  // the step the open question works
 };
 
 }  // namespace quorvi

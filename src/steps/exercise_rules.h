@@ -37,6 +37,8 @@ class ExerciseRules {
   virtual const ExerciseState& state() const = 0;
   virtual void startExercise(int level, RandomSource& random) = 0;
   virtual void nextExercise(RandomSource& random) = 0;
+  // A mouse-up comes once for each mouse-down, when that press ends: which
+  // presses are held is the session's (session/held_presses.h).
   virtual void La01MouseDown(int r, int c) = 0;
   virtual void La01MouseUp(int r, int c) = 0;
   virtual void answer(const std::string& typed) = 0;
