@@ -11,6 +11,7 @@ set(QUORVI_TEST_SUPPORT_SOURCES support/exercise_harness.cpp support/fake_window
 set(QUORVI_CORE_TEST_SOURCES
   tst_answer.cpp
   tst_board.cpp
+  tst_exercise_name.cpp
   tst_exercise_session.cpp
   tst_exercise_state.cpp
   tst_generator.cpp
@@ -21,4 +22,5 @@ set(QUORVI_CORE_TEST_SOURCES
   tst_spoken.cpp
   tst_step_engine.cpp
   tst_texts.cpp
+  tst_worked_exercise.cpp
 )

@@ -57,6 +57,14 @@ class ExerciseSession {
   bool start(int level);
   // "continua": a new exercise at the level chosen at start; nothing before.
   void next();
+  // Which exercise is on the board: the first is number 1, or the number
+  // given to startAt before the start panel's OK; each "continua" counts
+  // one more. The random source hears it before each exercise's draws, so
+  // a name's exercise K is the same on every device.
+  int exerciseNumber() const { return number_; }
+  // A child who reloaded or joined late starts at exercise `first` (1 or
+  // more); counts only before the start.
+  void startAt(int first);
 
   // A press of any button, a finger or a key on cell (r, c): only a shown
   // cell that can be chosen takes one, as only such a cell takes a mouse.
@@ -78,6 +86,7 @@ class ExerciseSession {
 
  private:
   RandomSource& random_;
+  int number_ = 1;
   ExerciseState state_;
   Board board_;
   StepEngine engine_{state_, board_};
