@@ -6,7 +6,9 @@
 // reader says it, each from the one operator table.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "model/exercise_state.h"
 #include "model/texts.h"
@@ -65,6 +67,25 @@ TEST(OperatorTable, EveryKindHasItsCaptionSignAndWord) {
 TEST(RefusalReason, TellsTheRuleThatWasBroken) {
   EXPECT_EQ(texts::refusalReason(Refusal::MulDivFirst), "Prima le moltiplicazioni e le divisioni.");
   EXPECT_EQ(texts::refusalReason(Refusal::NotAnOperation), "Questo è un numero. Scegli un'operazione.");
+}
+
+// A name refused says why, each fault in words of its own; a name in use
+// is in the title with its exercise's number.
+TEST(NameTexts, EachFaultHasItsReasonAndTheTitleItsNumber) {
+  std::set<std::string_view> reasons;
+  for (const NameFault fault :
+       {NameFault::Empty, NameFault::TooLong, NameFault::Character, NameFault::Dash}) {
+    const std::string_view reason = texts::nameFaultReason(fault);
+    EXPECT_FALSE(reason.empty());
+    reasons.insert(reason);
+  }
+  EXPECT_EQ(reasons.size(), 4u);
+  EXPECT_EQ(texts::nameFaultReason(NameFault::None), "");
+  EXPECT_EQ(texts::namedCaption("3b-martedi", 2), "Quorvi - 3b-martedi, esercizio 2");
+  EXPECT_EQ(texts::sheetHowToOpen("4a", 12, 3),
+            "Gli stessi esercizi sullo schermo, scegliendo il livello 3:\nQuorvi --esercizio 4a --numero "
+            "12\noppure "
+            "la pagina di Quorvi con ?esercizio=4a&numero=12 in fondo all'indirizzo");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/exercise_name.h"
 #include "model/operator_kind.h"
 #include "model/question.h"
 
@@ -72,11 +73,23 @@ inline constexpr std::string_view kTurnTheDevice = "Gira lo schermo in orizzonta
 // The command line: Quorvi --help, --version, and any other argument.
 inline constexpr std::string_view kUsage =
     "Uso: Quorvi [--help | --version] [opzioni di Qt]\n"
+    "     Quorvi --esercizio NOME [--numero K] [opzioni di Qt]\n"
+    "     Quorvi --foglio FILE.pdf [--esercizio NOME] [--numero K] [--livello 1|2|3]\n"
+    "            [--esercizi N]\n"
     "Esercizio di aritmetica per la scuola primaria: un'espressione da risolvere\n"
     "passo dopo passo. Senza opzioni apre la finestra dell'esercizio.\n"
     "\n"
-    "  --help     mostra questo aiuto ed esce\n"
-    "  --version  mostra la versione ed esce\n"
+    "  --help         mostra questo aiuto ed esce\n"
+    "  --version      mostra la versione ed esce\n"
+    "  --esercizio NOME  gli esercizi di quel nome, gli stessi su ogni computer e\n"
+    "                 nella pagina (?esercizio=NOME): lettere e cifre, con \"-\" in\n"
+    "                 mezzo, fino a 24 caratteri; maiuscole e minuscole sono uguali\n"
+    "  --numero K     comincia dall'esercizio K (da 1 a 9999; senza, dal primo)\n"
+    "  --foglio FILE.pdf  scrive un foglio A4 da stampare con gli esercizi e, nelle\n"
+    "                 pagine dopo, le soluzioni; poi esce senza aprire la finestra.\n"
+    "                 Senza --esercizio sceglie un nome nuovo e lo scrive sul foglio\n"
+    "  --livello L    il grado di difficoltà del foglio: 1, 2 o 3 (senza, 1)\n"
+    "  --esercizi N   quanti esercizi ha il foglio: da 1 a 8 (senza, 4)\n"
     "\n"
     "Accetta le opzioni di ogni programma Qt, come -platform, -style, -session,\n"
     "-reverse, -qwindowgeometry e -display.\n";
@@ -84,6 +97,44 @@ inline constexpr std::string_view kVersionPrefix = "Quorvi ";  // followed by th
 // The refused argument stands between the two.
 inline constexpr std::string_view kUnknownOptionPrefix = "Quorvi: opzione non riconosciuta: «";
 inline constexpr std::string_view kUnknownOptionSuffix = "»\n";
+
+// A class's exercises, drawn from a name (model/exercise_name.h).
+// "Quorvi - 3b-martedi, esercizio 2": the window's title while a name is in use.
+std::string namedCaption(std::string_view name, int number);
+// Why a name was not used, to follow "il nome «...» ".
+std::string_view nameFaultReason(NameFault fault);
+// What the command line says of a value it cannot use, a line each.
+std::string badName(std::string_view given, NameFault fault);
+std::string badValue(std::string_view option, std::string_view wants, std::string_view given);
+std::string missingValue(std::string_view option);
+std::string givenTwice(std::string_view option);
+std::string onlyWith(std::string_view option, std::string_view with);
+std::string unwritableSheet(std::string_view file, std::string_view why);
+inline constexpr std::string_view kWantsNumber = "un numero da 1 a 9999";
+inline constexpr std::string_view kWantsLevel = "1, 2 o 3";
+inline constexpr std::string_view kWantsCount = "un numero da 1 a 8";
+inline constexpr std::string_view kWantsFile = "il nome di un file";
+// Why a sheet could not be written, to follow unwritableSheet's colon.
+inline constexpr std::string_view kNoSuchFolder = "la cartella non esiste";
+inline constexpr std::string_view kIsAFolder = "è una cartella";
+inline constexpr std::string_view kCannotWrite = "la cartella non si può scrivere o il disco è pieno";
+
+// The printed sheet and its key.
+// "Esercizi «3b-martedi» · livello 2"
+std::string sheetHeading(std::string_view name, int level);
+// How to open the same exercises on a computer and in the browser, a line
+// each, so that no address is cut.
+std::string sheetHowToOpen(std::string_view name, int first, int level);
+inline constexpr std::string_view kSheetPupil = "Nome";
+inline constexpr std::string_view kSheetDate = "Data";
+// "Esercizio 3"
+std::string sheetExercise(int number);
+// "Soluzioni · esercizi «3b-martedi» · livello 2"
+std::string keyHeading(std::string_view name, int level);
+// "Risultato: 37"
+std::string keyResult(std::int32_t result);
+// "pagina 2 di 3"
+std::string sheetPage(int page, int pages);
 
 // The question panel's caption: "20 : 5 =", "... + 7 =", "totale =".
 std::string questionCaption(const Question& question);

@@ -70,8 +70,21 @@ class WindowFixture {
   Tquorvi1f& open(std::vector<std::int32_t> script = {}, int screenHeight = 500) {
     random_ = std::make_unique<ScriptedRandom>(std::move(script));
     WindowOptions options;
-    options.screenHeight = screenHeight;
     options.random = random_.get();
+    return openWith(std::move(options), screenHeight);
+  }
+
+  // A class's exercises: the window draws them from `name` (normalised) as
+  // the program does, from exercise `first` on.
+  Tquorvi1f& openNamed(std::string name, int first = 1, int screenHeight = 500) {
+    WindowOptions options;
+    options.exerciseName = std::move(name);
+    options.firstExercise = first;
+    return openWith(std::move(options), screenHeight);
+  }
+
+  Tquorvi1f& openWith(WindowOptions options, int screenHeight) {
+    options.screenHeight = screenHeight;
     options.messageBox = [this](const MessageBoxRequest& request) {
       boxes_.append(request);
       if (whileBoxUp_) showRealBox(request);

@@ -34,7 +34,8 @@
 //           touch/          the number pad and what a finger does;
 //           layout/         the design's places, the font, the raised look,
 //                           and the scaling of the widgets;
-//           controls/       the plain controls the others are built of.
+//           controls/       the plain controls the others are built of;
+//           sheet/          the printed sheet and its key (--foglio).
 //
 // A moment travels once: the child's press goes from a cell to the session;
 // its engine changes the board, whose listener (the board view) redraws the
@@ -48,6 +49,7 @@
 #include <QMainWindow>
 #include <QSize>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/board.h"
@@ -85,8 +87,13 @@ struct WindowOptions {
   int screenHeight = 0;
   QSize clientArea;
   // The draws of every exercise; nullptr gives the window a generator of its
-  // own, seeded from the clock at start-up. Not owned.
+  // own: the name's (NamedRandom) when there is one, else one seeded from
+  // the clock at start-up. Not owned.
   RandomSource* random = nullptr;
+  // A class's exercises: the name (normalised) and the number of the first
+  // exercise; the title says both while a name is in use. Empty: none.
+  std::string exerciseName;
+  int firstExercise = 1;
   // Shows a modal box; empty shows a real one.
   MessageBoxFn messageBox;
 };
@@ -124,6 +131,10 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   void keepInView(QWidget* focused);
   void showMessage(QMessageBox::Icon icon, const QString& text);
 
+  // The title names the exercise while a name is in use.
+  void exerciseStarted() override;
+  void showExerciseName();
+
   // The moments the panels leave to the window: its boxes.
   void answerNotANumber(const std::string& typed) override;
   void internalFault(const std::string& message) override;
@@ -135,6 +146,7 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   std::unique_ptr<RandomSource> ownRandom_;
   ExerciseSession session_;
   MessageBoxFn messageBox_;
+  std::string exerciseName_;
 
   QScrollArea* scroller = nullptr;
   BoardView* clientArea = nullptr;
