@@ -18,10 +18,14 @@
 #include <emscripten/val.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "model/exercise_name.h"
+#include "model/random_source.h"
+#include "model/texts.h"
 #include "session/exercise_session.h"
 #include "session/keyboard_frame.h"
 #include "web/browser_random.h"
@@ -56,19 +60,56 @@ std::string_view effectName(KeyEffect effect) {
   return "ignored";
 }
 
+// The draws a page asked for: a function's (the tests' script), a class's
+// exercises by name ({name, first}, the name already normalised), or none.
+std::unique_ptr<RandomSource> drawsAskedFor(const val& draw) {
+  const std::string type = draw.typeOf().as<std::string>();
+  if (type == "function") return std::make_unique<FunctionRandom>(draw);
+  if (type == "object" && !draw.isNull() && draw["name"].typeOf().as<std::string>() == "string") {
+    return std::make_unique<NamedRandom>(normalisedName(draw["name"].as<std::string>()));
+  }
+  return nullptr;
+}
+
+int firstAskedFor(const val& draw) {
+  if (draw.typeOf().as<std::string>() != "object" || draw.isNull()) return 1;
+  return draw["first"].typeOf().as<std::string>() == "number" ? draw["first"].as<int>() : 1;
+}
+
+// A name from the address: {name} in small letters when it can be used,
+// else {reason}, to follow "il nome «...» ".
+val exerciseName(const std::string& given) {
+  val out = val::object();
+  const NameFault fault = nameFault(given);
+  if (fault == NameFault::None) {
+    out.set("name", normalisedName(given));
+  } else {
+    out.set("reason", text(texts::nameFaultReason(fault)));
+  }
+  return out;
+}
+
+// The exercise number of an address ("&numero=K"): 1 to 9999, or null.
+val exerciseNumber(const std::string& given) {
+  const std::optional<int> number = boundedNumber(given, 1, kMaxExerciseNumber);
+  return number ? val(*number) : val::null();
+}
+
+std::string namedCaption(const std::string& name, int number) { return texts::namedCaption(name, number); }
+
 }  // namespace
 
 // One exercise session, as a window holds it.
 class Exercise {
  public:
   // `listener(name, detail)` hears every change; `draw`, when a function,
-  // gives the draws instead of the cryptographic source.
-  Exercise(val listener, val draw)
-      : scripted_(draw.typeOf().as<std::string>() == "function"
-                      ? std::make_unique<FunctionRandom>(std::move(draw))
-                      : nullptr),
-        session_(scripted_ ? static_cast<RandomSource&>(*scripted_) : crypto_),
+  // gives the draws instead of the cryptographic source, and when {name,
+  // first} draws a class's exercises from that name, from exercise `first`.
+  Exercise(val listener, const val& draw)
+      : scripted_(drawsAskedFor(draw)),
+        session_(scripted_ ? *scripted_ : static_cast<RandomSource&>(crypto_)),
         relay_(std::move(listener), session_) {
+    session_.startAt(firstAskedFor(draw));
     session_.watchBoard([this](int r, int c) { relay_.cellChanged(r, c); });
     session_.subscribe(relay_);
   }
@@ -82,6 +123,9 @@ class Exercise {
   // The start panel's OK: level 0, 1 or 2 (the items "1", "2", "3").
   void startExercise(int level) { session_.start(level); }
   void nextExercise() { session_.next(); }
+  // Which exercise is on the board: 1, or the first asked for, and one more
+  // at each "continua".
+  int exerciseNumber() const { return session_.exerciseNumber(); }
   // Presses and releases of any button or a finger: true when the press went
   // down, and is then held until its release.
   bool press(int r, int c) { return session_.press(r, c); }
@@ -122,7 +166,7 @@ class Exercise {
 
  private:
   CryptoRandom crypto_;
-  std::unique_ptr<FunctionRandom> scripted_;
+  std::unique_ptr<RandomSource> scripted_;
   ExerciseSession session_;
   MomentRelay relay_;
 };
@@ -143,7 +187,11 @@ EMSCRIPTEN_BINDINGS(quorvi) {
       .function("keyUp", &Exercise::keyUp)
       .function("endHeldKey", &Exercise::endHeldKey)
       .function("moveFrame", &Exercise::moveFrame)
-      .function("putFrame", &Exercise::putFrame);
+      .function("putFrame", &Exercise::putFrame)
+      .function("exerciseNumber", &Exercise::exerciseNumber);
+  emscripten::function("exerciseName", &exerciseName);
+  emscripten::function("exerciseNumber", &exerciseNumber);
+  emscripten::function("namedCaption", &namedCaption);
 }
 
 }  // namespace quorvi::web

@@ -318,3 +318,39 @@ test('each key is one call: what it did and where the frame is after it', () => 
 test('the panels that go by themselves stay as long as the core says', () => {
   assert.deepEqual(core.durations(), { noPanelMs: 1000, refusalNoteMs: 2000 });
 });
+
+// A class's exercises: the same name, level and number give the same row 1
+// as the desktop's core (tests/tst_worked_exercise.cpp pins these rows).
+test('a name draws the same exercise K on every device, and counts at each continua', () => {
+  const captions = (ex) => row(ex, 1).map((c) => c.caption).join(' ');
+  const named = (first) => exercise({ name: '3b-martedi', first });
+  const { ex } = named(1);
+  assert.equal(ex.exerciseNumber(), 1);
+  ex.startExercise(0);
+  assert.equal(captions(ex), '25 + 22 - 15 + 10 - 17 + 18 + 30 : 6 + 3 x 1 + 36 : 6 =');
+  ex.nextExercise();
+  assert.equal(ex.exerciseNumber(), 2);
+  assert.equal(captions(ex), '22 + 17 - 6 + 7 + 19 - 24 : 4 - 5 x 1 - 1 x 3 - 8 =');
+  const late = named(2).ex;
+  assert.equal(late.exerciseNumber(), 2);
+  late.startExercise(0);
+  assert.equal(captions(late), '22 + 17 - 6 + 7 + 19 - 24 : 4 - 5 x 1 - 1 x 3 - 8 =');
+  const other = exercise({ name: '4a', first: 1 }).ex;
+  other.startExercise(0);
+  assert.equal(captions(other), '29 + 4 x 1 - 9 : 3 - 5 x 5 + 16 - 4 : 2 + 3 x 4 =');
+  assert.equal(core.namedCaption('3b-martedi', 2), 'Quorvi - 3b-martedi, esercizio 2');
+});
+
+test('a name from the address is read as the desktop reads it, or refused with its reason', () => {
+  assert.deepEqual({ ...core.exerciseName('3B-Martedi') }, { name: '3b-martedi' });
+  for (const [given, reason] of [
+    ['', 'è vuoto'],
+    ['abcdefghijklmnopqrstuvwxy', 'ha più di 24 caratteri'],
+    ['3B martedì', 'può avere solo lettere senza accenti, cifre e "-"'],
+    ['3B-', 'può avere "-" solo tra due lettere o cifre'],
+  ]) {
+    assert.deepEqual({ ...core.exerciseName(given) }, { reason }, given);
+  }
+  assert.equal(core.exerciseNumber('12'), 12);
+  for (const given of ['0', '10000', '-1', 'tre', '']) assert.equal(core.exerciseNumber(given), null, given);
+});
