@@ -151,8 +151,9 @@ class TestScreens : public QObject {
     QVERIFY(fits(scaledSize(kDesignClient, scale, kDesignHeight), room));
     if (scale < screenHeight) QVERIFY(largest(scale, room));
     QCOMPARE(control("clientArea")->size(), scaledSize(kDesignClient, scale, kDesignHeight));
-    QCOMPARE(w.cellWidget(1, 25)->geometry(), scaledRect(QRect(608, 32, 22, 20), scale, kDesignHeight));
-    QCOMPARE(w.cellWidget(1, 1)->font().pointSize(), scaledPoints(12, scale, kDesignHeight));
+    QCOMPARE(w.cellWidget(1, 25)->geometry(),
+             toQRect(layout::scaledRect({608, 32, 22, 20}, scale, kDesignHeight)));
+    QCOMPARE(w.cellWidget(1, 1)->font().pointSize(), layout::scaledPoints(12, scale, kDesignHeight));
 
     // Given that room below its menu bar, the window shows all of it.
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
@@ -205,7 +206,7 @@ class TestScreens : public QObject {
     typeKey(Qt::Key_Return);  // level "2"
     QWidget* note = control("refusalNote");
     const QRect place = note->geometry();
-    QCOMPARE(place, scaledRect(QRect(32, 388, 380, 24), w.layoutScale(), kDesignHeight));
+    QCOMPARE(place, toQRect(layout::scaledRect({32, 388, 380, 24}, w.layoutScale(), kDesignHeight)));
     QVERIFY(control("clientArea")->rect().contains(place));
     for (int r = 1; r <= Board::kRows; ++r) {
       for (int c = 1; c <= Board::cellsInRow(r); ++c) {

@@ -25,7 +25,7 @@ import time
 
 import websocket
 
-from browser import FIRST_LOAD_WAIT, WAIT, PageBase, W3CInput, ends_with_the_tests
+from browser import ACCESSIBLE, FIRST_LOAD_WAIT, WAIT, PageBase, W3CInput, ends_with_the_tests
 
 FIREFOX = os.environ.get("QUORVI_FIREFOX", "/usr/bin/firefox-esr")
 COMMAND_TIMEOUT = 60  # seconds for one command's answer, a page's load included
@@ -148,10 +148,15 @@ def launch(folder, width, height):
         for name, value in PREFS.items():
             f.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
     log_path = os.path.join(folder, "firefox.log")
-    env = dict(os.environ, MOZ_HEADLESS="1", MOZ_CRASHREPORTER_DISABLE="1")
-    env.pop("DISPLAY", None)
+    if ACCESSIBLE:
+        env = dict(os.environ, GNOME_ACCESSIBILITY="1", MOZ_CRASHREPORTER_DISABLE="1")
+        headless = []
+    else:
+        env = dict(os.environ, MOZ_HEADLESS="1", MOZ_CRASHREPORTER_DISABLE="1")
+        env.pop("DISPLAY", None)
+        headless = ["--headless"]
     with open(log_path, "w") as log:
-        process = subprocess.Popen([FIREFOX, "--headless", "--no-remote", "--profile", profile,
+        process = subprocess.Popen([FIREFOX] + headless + ["--no-remote", "--profile", profile,
                                     "--remote-debugging-port=0", "--window-size=%d,%d" % (width, height),
                                     "about:blank"], stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
                                    env=env, preexec_fn=ends_with_the_tests)

@@ -7,26 +7,19 @@
 #include <QRect>
 #include <QSize>
 
+#include "layout/layout.h"
+
 class QWidget;
 
 namespace quorvi {
 
-// The start-up scaling of the layout by M / D (screen height over the design
-// height). Edges are scaled, not sizes, so neighbouring controls stay
-// neighbours: Left, Top, right and bottom edge each become the whole number
-// nearest to edge * M / D, halves going away from zero.
-
-int nearestRatio(long long numerator, long long denominator);
-QRect scaledRect(const QRect& design, int m, int d);
+// The start-up scaling by M / D is the core's (layout::scaledRect,
+// layout::scaledPoints, layout::fittedScale), so the window and the page
+// round every edge alike; these carry its rectangles to Qt's and back.
+constexpr QRect toQRect(const layout::Rect& r) { return {r.left, r.top, r.width, r.height}; }
+constexpr layout::Rect toRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+// A size scaled as a rectangle standing at the origin.
 QSize scaledSize(const QSize& design, int m, int d);
-int scaledPoints(int points, int m, int d);
-
-// M for a layout drawn `design` large at height d: the screen's height, unless
-// the client area the window really gets is too small for the layout scaled
-// by it; then the largest M at which the scaled layout still fits that area,
-// so the maximized window needs no scroll bar. An empty client area sets no
-// limit. Never below 1.
-int fittedScale(int screenHeight, const QSize& clientArea, const QSize& design, int d);
 
 // Scales every control on `parent`, and the controls inside each of them,
 // each relative to its own parent. Controls laid out by a layout (the items

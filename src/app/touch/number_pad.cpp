@@ -19,14 +19,6 @@
 #include "model/texts.h"
 
 namespace quorvi {
-namespace {
-
-QRect keyDesign(int row, int column) {
-  const layout::Rect key = layout::padKey(row, column);
-  return {key.left, key.top, key.width, key.height};
-}
-
-}  // namespace
 
 PadKey::PadKey(const QString& caption, QWidget* parent) : QAbstractButton(parent) {
   setText(caption);
@@ -51,7 +43,7 @@ NumberPad::NumberPad(QLineEdit& answerBox, QAbstractButton& ok, const QFont& fon
   setObjectName(QStringLiteral("numberPad"));
   setAccessibleName(qtText(texts::kNumberPadName));
   makeRaised(this, toQColor(clTeal));
-  setGeometry(scaledRect(kDesign, m, d));
+  setGeometry(toQRect(layout::scaledRect(toRect(kDesign), m, d)));
   setFont(font);
 
   for (int digit = 1; digit <= 9; ++digit) {
@@ -72,7 +64,7 @@ NumberPad::NumberPad(QLineEdit& answerBox, QAbstractButton& ok, const QFont& fon
 PadKey* NumberPad::addKey(const QString& caption, const char* name, int row, int column, int m, int d) {
   auto* key = new PadKey(caption, this);
   key->setObjectName(QString::fromLatin1(name));
-  key->setGeometry(scaledRect(keyDesign(row, column), m, d));
+  key->setGeometry(toQRect(layout::scaledRect(layout::padKey(row, column), m, d)));
   return key;
 }
 

@@ -213,7 +213,9 @@ void Tquorvi1f::scaleLayout(const QSize& room) {
   const int screenHeight =
       screenHeight_ > 0 ? screenHeight_ : QGuiApplication::primaryScreen()->geometry().height();
   const QSize designed = windowDesign().size();
-  layoutScale_ = fittedScale(screenHeight, room, designed, kDesignScreenHeight);
+  // An empty room sets no limit.
+  layoutScale_ = layout::fittedScale(screenHeight, room.width(), room.height(), designed.width(),
+                                     designed.height(), kDesignScreenHeight);
   scaleControls(clientArea, layoutScale_, kDesignScreenHeight);
   clientArea->setScale(layoutScale_, kDesignScreenHeight);
   clientArea->setFixedSize(scaledSize(designed, layoutScale_, kDesignScreenHeight));

@@ -4,47 +4,11 @@
 
 #pragma once
 
-// The main window of Quorvi and the map of the program:
-//
-//   model/  ExerciseState, the level presets, generateExpression, which
-//           draws its numbers from an injected RandomSource, and texts.h,
-//           every word the program shows or speaks;
-//   board/  Board, the cells as data, each with its kind; it tells a
-//           listener which cell changed; the design's layout and scaling;
-//   steps/  ExerciseSession, one exercise as every face holds it: the state,
-//           the board and StepEngine, the life of an exercise (its start,
-//           what a click on a cell and a typed answer mean, the next
-//           exercise), which tells every listener of its moments
-//           (ExerciseEvents); the keyboard frame, the guards of a start and
-//           of a press, the panels' durations, and the sentence of each
-//           moment (Narration);
-//   app/    the Qt program, one folder a part, each using only those below it:
-//           main.cpp, program/  the program around the window: the command
-//                           line, the desktop's icon, translations and keys,
-//                           the clock's seed, whether a window manager runs
-//                           (the one place that asks X11);
-//           window/         this window: it assembles the rest, and keeps the
-//                           menu, the message boxes and the start-up scaling;
-//           panels/         the question panel, the "NO!" panel, the start
-//                           panel with "continua", the refusal note: each
-//                           listens to the moments and runs itself;
-//           board_view/     BoardView and its CellLabels, which draw the board;
-//           accessibility/  what a screen reader hears;
-//           keyboard/       playing the board from the keyboard;
-//           touch/          the number pad and what a finger does;
-//           layout/         the design's places, the font, the raised look,
-//                           and the scaling of the widgets;
-//           controls/       the plain controls the others are built of;
-//           sheet/          the printed sheet and its key (--foglio).
-//
-// A moment travels once: the child's press goes from a cell to the session;
-// its engine changes the board, whose listener (the board view) redraws the
-// one cell that changed, then tells the moment to the session's own frame
-// and narration, which the speech says, and then to the views in turn: the
-// panels, this window, the pad, the keyboard play. Who
-// listens, in which order and why, is written once, beside the subscriptions
-// (listenToTheExercise in quorvi1.cpp). Where the exercise stands is the
-// engine's phase, never the visibility of a panel.
+// The main window of Quorvi. The map of the program's folders, and of the
+// way a moment travels through them, is README.md's "How the code is laid
+// out". Who listens to the session, in which order and why, is written once,
+// beside the subscriptions (listenToTheExercise in quorvi1.cpp). Where the
+// exercise stands is the engine's phase, never the visibility of a panel.
 
 #include <QMainWindow>
 #include <QSize>
