@@ -88,5 +88,19 @@ TEST(NameTexts, EachFaultHasItsReasonAndTheTitleItsNumber) {
             "la pagina di Quorvi con ?esercizio=4a&numero=12 in fondo all'indirizzo");
 }
 
+// The page's own sheet: its address, and the line that says what to change
+// in it, each value named as the address writes it.
+TEST(NameTexts, ThePagesSheetSaysItsAddressAndWhatToChange) {
+  EXPECT_EQ(texts::exerciseQuery("3b-martedi", 1), "?esercizio=3b-martedi");
+  EXPECT_EQ(texts::exerciseQuery("4a", 12), "?esercizio=4a&numero=12");
+  EXPECT_EQ(texts::sheetAddress("https://scuola.example/quorvi/?esercizio=4a"),
+            "Nel browser: https://scuola.example/quorvi/?esercizio=4a");
+  EXPECT_EQ(texts::sheetBadName("4a-", NameFault::Dash),
+            "Cambia l'indirizzo del foglio: il nome «4a-» può avere \"-\" solo tra due lettere o cifre.");
+  EXPECT_EQ(texts::sheetBadValue("livello", texts::kWantsLevel, "5"),
+            "Cambia l'indirizzo del foglio: livello= vuole 1, 2 o 3, non «5».");
+  EXPECT_NE(texts::kNameNotUsed, texts::kNumberNotUsed);
+}
+
 }  // namespace
 }  // namespace quorvi

@@ -123,13 +123,16 @@ std::string sheetHeading(std::string_view name, int level) {
   return "Esercizi «" + std::string(name) + "» \u00b7 livello " + std::to_string(level);
 }
 
+std::string exerciseQuery(std::string_view name, int first) {
+  const std::string number = first == 1 ? "" : "&numero=" + std::to_string(first);
+  return "?esercizio=" + std::string(name) + number;
+}
+
 std::string sheetHowToOpen(std::string_view name, int first, int level) {
   const std::string number = first == 1 ? "" : " --numero " + std::to_string(first);
-  const std::string address = first == 1 ? "" : "&numero=" + std::to_string(first);
   return "Gli stessi esercizi sullo schermo, scegliendo il livello " + std::to_string(level) +
-         ":\nQuorvi --esercizio " + std::string(name) + number +
-         "\noppure la pagina di Quorvi con ?esercizio=" + std::string(name) + address +
-         " in fondo all'indirizzo";
+         ":\nQuorvi --esercizio " + std::string(name) + number + "\noppure la pagina di Quorvi con " +
+         exerciseQuery(name, first) + " in fondo all'indirizzo";
 }
 
 std::string sheetExercise(int number) { return "Esercizio " + std::to_string(number); }
@@ -142,6 +145,18 @@ std::string keyResult(std::int32_t result) { return "Risultato: " + number(resul
 
 std::string sheetPage(int page, int pages) {
   return "pagina " + std::to_string(page) + " di " + std::to_string(pages);
+}
+
+std::string sheetAddress(std::string_view address) { return "Nel browser: " + std::string(address); }
+
+std::string sheetBadName(std::string_view given, NameFault fault) {
+  return "Cambia l'indirizzo del foglio: il nome «" + std::string(given) + "» " +
+         std::string(nameFaultReason(fault)) + ".";
+}
+
+std::string sheetBadValue(std::string_view parameter, std::string_view wants, std::string_view given) {
+  return "Cambia l'indirizzo del foglio: " + std::string(parameter) + "= vuole " + std::string(wants) +
+         ", non «" + std::string(given) + "».";
 }
 
 }  // namespace quorvi::texts

@@ -114,6 +114,11 @@ inline constexpr std::string_view kWantsNumber = "un numero da 1 a 9999";
 inline constexpr std::string_view kWantsLevel = "1, 2 o 3";
 inline constexpr std::string_view kWantsCount = "un numero da 1 a 8";
 inline constexpr std::string_view kWantsFile = "il nome di un file";
+// The page opened with a name or a number in its address that it cannot
+// use: one line on the start panel, and the exercises are drawn as without.
+inline constexpr std::string_view kNameNotUsed = "Il nome dell'esercizio non è valido: si gioca senza nome.";
+inline constexpr std::string_view kNumberNotUsed =
+    "Il numero dell'esercizio non è valido: si gioca senza nome.";
 // Why a sheet could not be written, to follow unwritableSheet's colon.
 inline constexpr std::string_view kNoSuchFolder = "la cartella non esiste";
 inline constexpr std::string_view kIsAFolder = "è una cartella";
@@ -135,6 +140,17 @@ std::string keyHeading(std::string_view name, int level);
 std::string keyResult(std::int32_t result);
 // "pagina 2 di 3"
 std::string sheetPage(int page, int pages);
+// What the page's address adds to open a name's exercises:
+// "?esercizio=3b-martedi", and "&numero=K" from any but the first.
+std::string exerciseQuery(std::string_view name, int first);
+// The page's own sheet: the address that opens the same exercises, the
+// button that opens the browser's print, and what to change in the sheet's
+// address when a value cannot be used ("livello" for the parameter
+// livello=), a line each.
+std::string sheetAddress(std::string_view address);
+inline constexpr std::string_view kPrint = "Stampa";
+std::string sheetBadName(std::string_view given, NameFault fault);
+std::string sheetBadValue(std::string_view parameter, std::string_view wants, std::string_view given);
 
 // The question panel's caption: "20 : 5 =", "... + 7 =", "totale =".
 std::string questionCaption(const Question& question);

@@ -18,6 +18,13 @@ namespace quorvi {
 using ShownRow = std::vector<std::string>;
 ShownRow shownRow(const Board& board, int r);
 
+// A sheet holds 1 to kMaxSheetExercises exercises, kSheetExercises unless
+// the teacher asks for another number, at the level kSheetLevel (the item
+// "1") unless asked for another.
+inline constexpr int kMaxSheetExercises = 8;
+inline constexpr int kSheetExercises = 4;
+inline constexpr int kSheetLevel = 1;
+
 // A name's exercises at one level, as a sheet or a key lists them.
 struct ExerciseSeries {
   std::string name;  // normalised (normalisedName)

@@ -17,6 +17,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,19 +62,21 @@ std::string_view effectName(KeyEffect effect) {
 }
 
 // The draws a page asked for: a function's (the tests' script), a class's
-// exercises by name ({name, first}, the name already normalised), or none.
+// exercises by name ({name, first, kind}, the name already normalised, the
+// kind 0 or missing for the classic exercise), or none.
 std::unique_ptr<RandomSource> drawsAskedFor(const val& draw) {
   const std::string type = draw.typeOf().as<std::string>();
   if (type == "function") return std::make_unique<FunctionRandom>(draw);
   if (type == "object" && !draw.isNull() && draw["name"].typeOf().as<std::string>() == "string") {
-    return std::make_unique<NamedRandom>(normalisedName(draw["name"].as<std::string>()));
+    return std::make_unique<NamedRandom>(normalisedName(draw["name"].as<std::string>()),
+                                         static_cast<std::uint8_t>(numberOr(draw["kind"], 0)));
   }
   return nullptr;
 }
 
 int firstAskedFor(const val& draw) {
   if (draw.typeOf().as<std::string>() != "object" || draw.isNull()) return 1;
-  return draw["first"].typeOf().as<std::string>() == "number" ? draw["first"].as<int>() : 1;
+  return numberOr(draw["first"], 1);
 }
 
 // A name from the address: {name} in small letters when it can be used,

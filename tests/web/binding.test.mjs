@@ -354,3 +354,40 @@ test('a name from the address is read as the desktop reads it, or refused with i
   assert.equal(core.exerciseNumber('12'), 12);
   for (const given of ['0', '10000', '-1', 'tre', '']) assert.equal(core.exerciseNumber(given), null, given);
 });
+
+// The page's sheet: the address judged as the desktop judges --foglio, and
+// the exercises worked in the key's order by the core, row 1 the same as the
+// page plays (and as the desktop's core pins).
+test('a sheet\'s address gives the name\'s exercises worked row by row, or what to change', () => {
+  const asked = core.sheetRequest({ esercizio: '3B-Martedi', esercizi: '2' }, 'https://scuola.example/q/');
+  assert.equal(asked.fault, undefined);
+  assert.deepEqual([asked.name, asked.level, asked.first, asked.count, asked.drawn], ['3b-martedi', 1, 1, 2, false]);
+  assert.equal(asked.heading, 'Esercizi «3b-martedi» · livello 1');
+  assert.equal(asked.address, 'Nel browser: https://scuola.example/q/?esercizio=3b-martedi');
+  const worked = core.workedSeries(asked);
+  assert.deepEqual(worked.map((w) => w.rows[0].join(' ')), [
+    '25 + 22 - 15 + 10 - 17 + 18 + 30 : 6 + 3 x 1 + 36 : 6 =',
+    '22 + 17 - 6 + 7 + 19 - 24 : 4 - 5 x 1 - 1 x 3 - 8 =',
+  ]);
+  for (const w of worked) {
+    // The last row ends with the result after its "=", as the board shows it.
+    assert.deepEqual(w.rows.at(-1).slice(-2), ['=', String(w.result)]);
+    assert.equal(w.resultText, `Risultato: ${w.result}`);
+  }
+  const late = core.sheetRequest({ esercizio: '4a', numero: '37', livello: '3', esercizi: '8' }, '/');
+  assert.deepEqual([late.level, late.first, late.count], [3, 37, 8]);
+  const lateWorked = core.workedSeries(late);
+  assert.deepEqual(lateWorked.map((w) => w.number), [37, 38, 39, 40, 41, 42, 43, 44]);
+  assert.equal(lateWorked[0].rows[0].join(' '), '9 x 4 + 49 + 61 - 40 + 50 + 56 : 8 + 20 + 10 x 9 + 24 =');
+  const drawn = core.sheetRequest({}, '/');
+  assert.equal(drawn.drawn, true);
+  assert.deepEqual({ ...core.exerciseName(drawn.name) }, { name: drawn.name });
+  for (const [address, fault] of [
+    [{ esercizio: '4a-' }, 'Cambia l\'indirizzo del foglio: il nome «4a-» può avere "-" solo tra due lettere o cifre.'],
+    [{ esercizio: '4a', livello: '4' }, 'Cambia l\'indirizzo del foglio: livello= vuole 1, 2 o 3, non «4».'],
+    [{ esercizi: '9' }, 'Cambia l\'indirizzo del foglio: esercizi= vuole un numero da 1 a 8, non «9».'],
+    [{ numero: '0' }, 'Cambia l\'indirizzo del foglio: numero= vuole un numero da 1 a 9999, non «0».'],
+  ]) {
+    assert.deepEqual({ ...core.sheetRequest(address, '/') }, { fault }, JSON.stringify(address));
+  }
+});

@@ -5,13 +5,13 @@
 #include "program/class_options.h"
 
 #include "model/exercise_name.h"
+#include "model/exercise_state.h"
 #include "model/texts.h"
 
 namespace quorvi {
 namespace {
 
-constexpr int kMaxLevel = 3;
-constexpr int kMaxSheetExercises = 8;
+constexpr int kMaxLevel = static_cast<int>(kLevelPresets.size());
 
 }  // namespace
 

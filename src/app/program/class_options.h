@@ -11,16 +11,18 @@
 #include <string>
 #include <string_view>
 
+#include "session/worked_exercise.h"
+
 namespace quorvi {
 
 // What the command line asks beyond --help and --version: a class's
 // exercises by their name, and the sheet to print instead of the window.
 struct ProgramRequest {
-  std::string name;   // --esercizio, normalised; empty: every exercise drawn from the clock
-  int first = 1;      // --numero: the number of the first exercise
-  std::string sheet;  // --foglio: the PDF to write; empty: the window opens
-  int level = 1;      // --livello of the sheet, 1 to 3
-  int count = 4;      // --esercizi on the sheet, 1 to 8
+  std::string name;             // --esercizio, normalised; empty: every exercise drawn from the clock
+  int first = 1;                // --numero: the number of the first exercise
+  std::string sheet;            // --foglio: the PDF to write; empty: the window opens
+  int level = kSheetLevel;      // --livello of the sheet, 1 to 3
+  int count = kSheetExercises;  // --esercizi on the sheet, 1 to kMaxSheetExercises
 };
 
 // The options of a class's exercises, each with a value after it or joined
