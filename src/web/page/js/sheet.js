@@ -12,6 +12,9 @@ import { loadCore } from './core.js';
 import { $ } from './dom.js';
 import { setFittedText } from './fit.js';
 
+// The board's cells as the core lays out row 1, in design pixels from its
+// first cell's left edge; the sheet's width spans that row.
+const cellLefts = [];
 const core = await loadCore();
 const asked = {};
 for (const [key, value] of new URLSearchParams(window.location.search)) {
@@ -52,10 +55,6 @@ function drawSheet(request, worked) {
   for (const exercise of worked) key.append(workedExercise(exercise));
   $('sheet').append(sheet, key);
 }
-
-// The board's cells as the core lays out row 1, in design pixels from its
-// first cell's left edge; the sheet's width spans that row.
-const cellLefts = [];
 
 function cellDesign() {
   const first = core.cellDesign(1, 1);
