@@ -4,43 +4,32 @@
 
 #include "session/exercise_session.h"
 
-#include "session/keyboard_cursor.h"
-
 namespace quorvi {
 
-ExerciseSession::ExerciseSession(RandomSource& random) : random_(random) {
-  engine_.subscribe(frame_);
-  engine_.subscribe(narration_);
+ExerciseSession::ExerciseSession(RandomSource& random, ExerciseKind kind)
+    : random_(random), kind_(kind), engine_(makeRules(kind, state_, board_)) {
+  engine_->subscribe(frame_);
+  engine_->subscribe(narration_);
 }
 
 ExerciseSession::~ExerciseSession() { board_.setListener({}); }
 
 bool ExerciseSession::start(int level) {
   if (level < 0 || level >= static_cast<int>(kLevelPresets.size())) return false;
-  if (engine_.phase() != Phase::ChoosingLevel) return false;
+  if (engine_->phase() != Phase::ChoosingLevel) return false;
   random_.beginExercise(number_);
-  engine_.startExercise(level, random_);
+  engine_->startExercise(level, random_);
   return true;
 }
 
 void ExerciseSession::next() {
-  if (engine_.phase() == Phase::ChoosingLevel) return;
+  if (engine_->phase() == Phase::ChoosingLevel) return;
   random_.beginExercise(++number_);
-  engine_.nextExercise(random_);
+  engine_->nextExercise(random_);
 }
 
 void ExerciseSession::startAt(int first) {
-  if (engine_.phase() == Phase::ChoosingLevel && first >= 1) number_ = first;
-}
-
-bool ExerciseSession::press(int r, int c) {
-  if (!isChoosable(board_, r, c)) return false;
-  engine_.La01MouseDown(r, c);
-  return true;
-}
-
-void ExerciseSession::release(int r, int c) {
-  if (Board::contains(r, c)) engine_.La01MouseUp(r, c);
+  if (engine_->phase() == Phase::ChoosingLevel && first >= 1) number_ = first;
 }
 
 }  // namespace quorvi

@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "model/exercise_state.h"
 #include "model/random_source.h"
 #include "steps/exercise_events.h"
+#include "steps/exercise_rules.h"
 
 namespace quorvi {
 
@@ -27,45 +27,43 @@ namespace quorvi {
 // is hidden or greyed, so a press always concerns the current row. A release
 // is not routed that way: it comes whenever the press ends, and by then the
 // answer may have greyed the cell or "continua" hidden it.
-class StepEngine {
+class StepEngine final : public ExerciseRules {
  public:
   // Should the generator ever meet an unknown operator kind, its "errore 02"
   // is told as the moment internalFault.
   StepEngine(ExerciseState& state, Board& board) : s_(state), board_(board) {}
-  StepEngine(const StepEngine&) = delete;
-  StepEngine& operator=(const StepEngine&) = delete;
 
   // Listeners hear every moment in the order they subscribed. Not owned: a
   // listener unsubscribes before it goes.
-  void subscribe(ExerciseEvents& listener) { listeners_.push_back(&listener); }
-  void unsubscribe(const ExerciseEvents& listener);
+  void subscribe(ExerciseEvents& listener) override { listeners_.push_back(&listener); }
+  void unsubscribe(const ExerciseEvents& listener) override;
 
-  Phase phase() const { return phase_; }
-  const ExerciseState& state() const { return s_; }
+  Phase phase() const override { return phase_; }
+  const ExerciseState& state() const override { return s_; }
 
   // The start panel's OK: preset `level` (0, 1 or 2) stays for the rest of
   // the run, and the first exercise is written into row 1.
-  void startExercise(int level, RandomSource& random);
+  void startExercise(int level, RandomSource& random) override;
   // "continua": the board is cleared and a new exercise written at the level
   // chosen at start. Does nothing before a level is chosen.
-  void nextExercise(RandomSource& random);
+  void nextExercise(RandomSource& random) override;
 
   // Mouse-down and mouse-up of any cell, any button. Only the cell's tag and
   // kind decide; (r, c) is the cell to colour. Presses count while an
   // exercise runs, a question open or not; before the start and after the
   // end they do nothing.
   //
-  // A mouse-up ends the press of its own cell and no other: one with no
-  // press of (r, c) held changes nothing and tells nothing. The cell turns
-  // money green again only while it is still shown and can be chosen; a cell
-  // greyed or hidden while it was held keeps the look the board gave it.
-  // Presses of different cells (a mouse and a key) are held and ended apart.
-  void La01MouseDown(int r, int c);
-  void La01MouseUp(int r, int c);
+  // A mouse-up comes once for each mouse-down, when that press ends: which
+  // presses are held is the session's (session/held_presses.h). The cell
+  // turns money green again only while it is still shown and can be chosen;
+  // a cell greyed or hidden while it was held keeps the look the board gave
+  // it.
+  void La01MouseDown(int r, int c) override;
+  void La01MouseUp(int r, int c) override;
 
   // The text in Edit1, confirmed with the OK button of the question panel
   // (or Enter). Counts only while a question is open.
-  void answer(const std::string& typed);
+  void answer(const std::string& typed) override;
 
  private:
   template <typename Moment>
@@ -95,7 +93,6 @@ class StepEngine {
   };
   std::vector<ExerciseEvents*> listeners_;
   Phase phase_ = Phase::ChoosingLevel;
-  std::bitset<Board::kCellCount> held_;  // by Board::index: the presses not yet released
 };
 
 }  // namespace quorvi

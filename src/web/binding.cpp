@@ -62,14 +62,14 @@ std::string_view effectName(KeyEffect effect) {
 }
 
 // The draws a page asked for: a function's (the tests' script), a class's
-// exercises by name ({name, first, kind}, the name already normalised, the
-// kind 0 or missing for the classic exercise), or none.
-std::unique_ptr<RandomSource> drawsAskedFor(const val& draw) {
+// exercises by name ({name, first}, the name already normalised: each kind
+// of exercise draws its own under one name), or none.
+std::unique_ptr<RandomSource> drawsAskedFor(const val& draw, ExerciseKind kind) {
   const std::string type = draw.typeOf().as<std::string>();
   if (type == "function") return std::make_unique<FunctionRandom>(draw);
   if (type == "object" && !draw.isNull() && draw["name"].typeOf().as<std::string>() == "string") {
     return std::make_unique<NamedRandom>(normalisedName(draw["name"].as<std::string>()),
-                                         static_cast<std::uint8_t>(numberOr(draw["kind"], 0)));
+                                         static_cast<std::uint8_t>(kind));
   }
   return nullptr;
 }
@@ -107,10 +107,15 @@ class Exercise {
  public:
   // `listener(name, detail)` hears every change; `draw`, when a function,
   // gives the draws instead of the cryptographic source, and when {name,
-  // first} draws a class's exercises from that name, from exercise `first`.
-  Exercise(val listener, const val& draw)
-      : scripted_(drawsAskedFor(draw)),
-        session_(scripted_ ? *scripted_ : static_cast<RandomSource&>(crypto_)),
+  // first} draws a class's exercises from that name, from exercise `first`;
+  // `kind`, a kind's name ("parentesi"), chooses the kind of exercise, the
+  // classic one when it names none.
+  Exercise(val listener, const val& draw) : Exercise(std::move(listener), draw, std::string()) {}
+  Exercise(val listener, const val& draw, const std::string& kind)
+      : Exercise(std::move(listener), draw, exerciseKindNamed(kind).value_or(ExerciseKind::Classic)) {}
+  Exercise(val listener, const val& draw, ExerciseKind kind)
+      : scripted_(drawsAskedFor(draw, kind)),
+        session_(scripted_ ? *scripted_ : static_cast<RandomSource&>(crypto_), kind),
         relay_(std::move(listener), session_) {
     session_.startAt(firstAskedFor(draw));
     session_.watchBoard([this](int r, int c) { relay_.cellChanged(r, c); });
@@ -133,9 +138,13 @@ class Exercise {
   // down, and is then held until its release.
   bool press(int r, int c) { return session_.press(r, c); }
   void release(int r, int c) { session_.release(r, c); }
+  // The pointer's press ends where nobody hears its release.
+  void endPress() { session_.endPress(); }
   void answer(const std::string& typed) { session_.answer(typed); }
 
   std::string phase() const { return std::string(phaseName(session_.phase())); }
+  // The kind's name: "classica" or "parentesi".
+  std::string kind() const { return std::string(exerciseKindName(session_.kind())); }
   int currentRow() const { return session_.state().currentRow; }
   val cell(int r, int c) const {
     return Board::contains(r, c) ? cellValue(session_.board(), r, c) : val::null();
@@ -177,12 +186,15 @@ class Exercise {
 EMSCRIPTEN_BINDINGS(quorvi) {
   emscripten::class_<Exercise>("Exercise")
       .constructor<val, val>()
+      .constructor<val, val, std::string>()
       .function("startExercise", &Exercise::startExercise)
       .function("nextExercise", &Exercise::nextExercise)
       .function("press", &Exercise::press)
       .function("release", &Exercise::release)
+      .function("endPress", &Exercise::endPress)
       .function("answer", &Exercise::answer)
       .function("phase", &Exercise::phase)
+      .function("kind", &Exercise::kind)
       .function("currentRow", &Exercise::currentRow)
       .function("cell", &Exercise::cell)
       .function("frame", &Exercise::frame)

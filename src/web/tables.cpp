@@ -19,6 +19,7 @@
 #include "board/board.h"
 #include "board/colour.h"
 #include "layout/layout.h"
+#include "model/exercise_kind.h"
 #include "model/exercise_state.h"
 #include "model/texts.h"
 #include "session/exercise_session.h"
@@ -33,6 +34,12 @@ val durationsValue() {
   out.set("noPanelMs", ExerciseSession::kNoPanelMs);
   out.set("refusalNoteMs", ExerciseSession::kRefusalNoteMs);
   return out;
+}
+
+val informationValue(ExerciseKind kind) {
+  val lines = val::array();
+  for (std::string_view line : texts::information(kind)) lines.call<void>("push", text(line));
+  return lines;
 }
 
 val textsValue() {
@@ -60,9 +67,12 @@ val textsValue() {
   for (const LevelPreset& level : kLevelPresets) levels.call<void>("push", text(level.caption));
   out.set("levels", levels);
   out.set("startLevel", static_cast<int>(kStartLevel));
-  val information = val::array();
-  for (std::string_view line : texts::kInformation) information.call<void>("push", text(line));
-  out.set("information", information);
+  out.set("information", informationValue(ExerciseKind::Classic));
+  // Each kind's information message, by the kind's name.
+  val byKind = val::object();
+  for (const ExerciseKindName& kind : kExerciseKinds)
+    byKind.set(text(kind.name), informationValue(kind.kind));
+  out.set("informationOf", byKind);
   return out;
 }
 
@@ -131,18 +141,7 @@ std::string arrangement(int width, int height, int roomHeight) {
 }
 
 std::string colourOf(const std::string& name) {
-  static constexpr std::pair<std::string_view, TColor> kColours[] = {
-      {"moneyGreen", clMoneyGreen},
-      {"cream", clCream},
-      {"lime", clLime},
-      {"red", clRed},
-      {"blue", clBlue},
-      {"teal", clTeal},
-      {"skyBlue", clSkyBlue},
-      {"silver", clSilver},
-      {"black", clBlack},
-  };
-  for (const auto& [key, colour] : kColours) {
+  for (const auto& [key, colour] : kNamedColours) {
     if (key == name) return colourText(colour);
   }
   return {};

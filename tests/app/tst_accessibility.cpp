@@ -3,12 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "accessibility/accessibility.h"
 #include "accessibility/announcer.h"
 #include "accessibility/exercise_speech.h"
+#include "session/narration.h"
+#include "session/spoken.h"
 #include "window_fixture.h"
 
 namespace quorvi::testing {
@@ -64,7 +67,16 @@ class TestAccessibility : public QObject {
     QFETCH(int, b);
     QFETCH(QString, spoken);
     const Question question{static_cast<Question::Kind>(kind), a, static_cast<OperatorKind>(op), b};
-    QCOMPARE(spokenQuestion(question), spoken);
+    // As the window hears it: the session's narration, then its speech.
+    QWidget window;
+    Announcer announcer(&window);
+    QLineEdit box(&window);
+    ExerciseSpeech speech(announcer, box);
+    const Board board;
+    Narration narration(board);
+    narration.setSay([&speech](const Heard& heard) { speech.say(heard); });
+    narration.questionAsked(question);
+    QCOMPARE(box.accessibleDescription(), spoken);
   }
 
   // Numbers by their caption, operators by their signs, all with their place,
@@ -128,21 +140,30 @@ class TestAccessibility : public QObject {
 
   void spokenRowReadsTheBoardUpToItsEquals() {
     Tquorvi1f& w = gui.open(kReductionExample);
-    QCOMPARE(spokenRow(w.board(), 1), QString());
+    QCOMPARE(QString::fromStdString(rowInWords(w.board(), 1)), QString());
     startLevelOne();
-    QCOMPARE(spokenRow(w.board(), 1),
+    QCOMPARE(QString::fromStdString(rowInWords(w.board(), 1)),
              QStringLiteral(
                  "17 più 3 per 4 meno 20 diviso 5 più 6 meno 2 per 3 più 8 più 9 meno 12 più 7 uguale"));
   }
 
-  // The level choice carries how to play from the keyboard.
-  void levelChoiceTellsHowToPlay() {
+  // The level that has the focus as the window opens carries how to play
+  // from the keyboard, and only it, until another level is chosen: then no
+  // level does, and each says only its number and state.
+  void levelChoiceTellsHowToPlayOnce() {
     gui.open();
     for (int i = 0; i < 3; ++i) {
       const QString help = reader(gui.level(i))->text(QAccessible::Description);
-      QVERIFY2(help.contains(QStringLiteral("frecce")) && help.contains(QStringLiteral("Invio")),
-               qPrintable(help));
+      if (i == 1) {
+        QVERIFY2(help.contains(QStringLiteral("frecce")) && help.contains(QStringLiteral("Invio")),
+                 qPrintable(help));
+      } else {
+        QVERIFY2(help.isEmpty(), qPrintable(help));
+      }
     }
+    gui.level(2)->setChecked(true);
+    gui.level(1)->setChecked(true);
+    for (int i = 0; i < 3; ++i) QCOMPARE(reader(gui.level(i))->text(QAccessible::Description), QString());
   }
 
   // The moments of one exercise, in the order they happen, from the keyboard

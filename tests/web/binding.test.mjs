@@ -15,6 +15,9 @@ import { shownCells } from './shown_cells.mjs';
 const dir = process.env.QUORVI_WEB_DIR;
 const { default: Quorvi } = await import(path.join(dir, 'quorvi-core.js'));
 const core = await Quorvi({ wasmBinary: fs.readFileSync(path.join(dir, 'quorvi-core.wasm')) });
+// The printed sheet's own module: the same core with the sheet's calls.
+const { default: QuorviSheet } = await import(path.join(dir, 'quorvi-sheet.js'));
+const sheetCore = await QuorviSheet({ wasmBinary: fs.readFileSync(path.join(dir, 'quorvi-sheet.wasm')) });
 // What the start panel is drawn from before the core has loaded.
 const { scaling, snapshot } = await import(path.join(dir, 'js', 'snapshot.js'));
 const { colourNames, coreBeforeTheCore } = await import(path.join(dir, 'js', 'layout.js'));
@@ -134,6 +137,18 @@ test('a refused press says why, in the desktop words, and stays red until releas
   assert.equal(ex.cell(1, 1).colour, core.colour('red'));
   ex.release(1, 1);
   assert.equal(ex.cell(1, 1).colour, core.colour('moneyGreen'));
+});
+
+test('a pointer\'s press whose release nobody hears ends in the core, once', () => {
+  const { ex, heard } = exercise();
+  ex.startExercise(0);
+  ex.press(1, 1);
+  ex.endPress();
+  assert.equal(ex.cell(1, 1).colour, core.colour('moneyGreen'));
+  const released = heard.filter((m) => m.name === 'cellReleased').length;
+  assert.equal(released, 1);
+  ex.release(1, 1);
+  assert.equal(heard.filter((m) => m.name === 'cellReleased').length, released);
 });
 
 test('"=" asks for the total at any time, and the total ends the exercise', () => {
@@ -359,12 +374,12 @@ test('a name from the address is read as the desktop reads it, or refused with i
 // the exercises worked in the key's order by the core, row 1 the same as the
 // page plays (and as the desktop's core pins).
 test('a sheet\'s address gives the name\'s exercises worked row by row, or what to change', () => {
-  const asked = core.sheetRequest({ esercizio: '3B-Martedi', esercizi: '2' }, 'https://scuola.example/q/');
+  const asked = sheetCore.sheetRequest({ esercizio: '3B-Martedi', esercizi: '2' }, 'https://scuola.example/q/');
   assert.equal(asked.fault, undefined);
   assert.deepEqual([asked.name, asked.level, asked.first, asked.count, asked.drawn], ['3b-martedi', 1, 1, 2, false]);
   assert.equal(asked.heading, 'Esercizi «3b-martedi» · livello 1');
   assert.equal(asked.address, 'Nel browser: https://scuola.example/q/?esercizio=3b-martedi');
-  const worked = core.workedSeries(asked);
+  const worked = sheetCore.workedSeries(asked);
   assert.deepEqual(worked.map((w) => w.rows[0].join(' ')), [
     '25 + 22 - 15 + 10 - 17 + 18 + 30 : 6 + 3 x 1 + 36 : 6 =',
     '22 + 17 - 6 + 7 + 19 - 24 : 4 - 5 x 1 - 1 x 3 - 8 =',
@@ -374,12 +389,12 @@ test('a sheet\'s address gives the name\'s exercises worked row by row, or what 
     assert.deepEqual(w.rows.at(-1).slice(-2), ['=', String(w.result)]);
     assert.equal(w.resultText, `Risultato: ${w.result}`);
   }
-  const late = core.sheetRequest({ esercizio: '4a', numero: '37', livello: '3', esercizi: '8' }, '/');
+  const late = sheetCore.sheetRequest({ esercizio: '4a', numero: '37', livello: '3', esercizi: '8' }, '/');
   assert.deepEqual([late.level, late.first, late.count], [3, 37, 8]);
-  const lateWorked = core.workedSeries(late);
+  const lateWorked = sheetCore.workedSeries(late);
   assert.deepEqual(lateWorked.map((w) => w.number), [37, 38, 39, 40, 41, 42, 43, 44]);
   assert.equal(lateWorked[0].rows[0].join(' '), '9 x 4 + 49 + 61 - 40 + 50 + 56 : 8 + 20 + 10 x 9 + 24 =');
-  const drawn = core.sheetRequest({}, '/');
+  const drawn = sheetCore.sheetRequest({}, '/');
   assert.equal(drawn.drawn, true);
   assert.deepEqual({ ...core.exerciseName(drawn.name) }, { name: drawn.name });
   for (const [address, fault] of [
@@ -388,6 +403,42 @@ test('a sheet\'s address gives the name\'s exercises worked row by row, or what 
     [{ esercizi: '9' }, 'Cambia l\'indirizzo del foglio: esercizi= vuole un numero da 1 a 8, non «9».'],
     [{ numero: '0' }, 'Cambia l\'indirizzo del foglio: numero= vuole un numero da 1 a 9999, non «0».'],
   ]) {
-    assert.deepEqual({ ...core.sheetRequest(address, '/') }, { fault }, JSON.stringify(address));
+    assert.deepEqual({ ...sheetCore.sheetRequest(address, '/') }, { fault }, JSON.stringify(address));
   }
+});
+
+test('an exercise of the kind with brackets is made by its name and played as the core plays it', () => {
+  // Level "1": 7 + 3 x ( 33 - 20 : 5 ) = (94)
+  const draws = [1, 1, 0, 0, 2, 0, 32, 1, 3, 2, 3, 1, 1, 0, 1, 1, 0, 6, 0, 1, 1];
+  const heard = [];
+  const ex = new core.Exercise((name, detail) => heard.push({ name, ...detail }), (n) => draws.shift(), 'parentesi');
+  assert.equal(ex.kind(), 'parentesi');
+  ex.startExercise(0);
+  const cells = row(ex, 1);
+  assert.deepEqual(cells.map((c) => c.caption).join(' '), '7 + 3 x ( 33 - 20 : 5 ) =');
+  const open = cells[4];
+  assert.deepEqual([open.kind, open.sign, open.word], ['bracket', '(', 'parentesi tonda aperta']);
+  assert.equal(ex.press(1, 5), true);
+  ex.release(1, 5);
+  const refused = heard.find((m) => m.name === 'choiceRefused');
+  assert.equal(refused.reason, "Questa è una parentesi. Scegli un'operazione.");
+  assert.equal(refused.announcement, refused.reason);
+  ex.press(1, 9);
+  ex.release(1, 9);
+  assert.equal(heard.findLast((m) => m.name === 'questionAsked').caption, '20 : 5 =');
+  ex.answer('4');
+  assert.equal(ex.currentRow(), 2);
+  assert.equal(heard.findLast((m) => m.name === 'rowStarted').announcement,
+    'Riga 2, 7 più 3 per parentesi tonda aperta 33 meno 4 parentesi tonda chiusa uguale');
+  assert.equal(new core.Exercise(() => {}, null, 'classica').kind(), 'classica');
+  assert.equal(new core.Exercise(() => {}, null).kind(), 'classica');
+});
+
+test('each kind has its information message', () => {
+  const { information, informationOf } = core.texts();
+  assert.deepEqual(informationOf.classica, information);
+  const brackets = informationOf.parentesi;
+  assert.equal(brackets[1], 'Prima si calcolano le operazioni nelle parentesi tonde, poi nelle quadre, poi nelle graffe');
+  assert.equal(brackets[2], 'Dentro le parentesi: prima moltiplicazioni e divisioni, poi addizioni e sottrazioni');
+  assert.deepEqual([brackets[0], ...brackets.slice(3)], [information[0], ...information.slice(3)]);
 });

@@ -139,24 +139,25 @@ def python_value(remote):
     return remote
 
 
-def launch(folder, width, height):
-    """Starts Firefox on a fresh profile in folder; returns the process and
-    its BiDi address."""
+def launch(folder, width, height, headless=True):
+    """Starts Firefox on a fresh profile in folder, headless or with a window
+    on the display; returns the process and its BiDi address."""
     profile = os.path.join(folder, "profile")
     os.makedirs(profile)
     with open(os.path.join(profile, "user.js"), "w") as f:
         for name, value in PREFS.items():
             f.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
     log_path = os.path.join(folder, "firefox.log")
-    if ACCESSIBLE:
-        env = dict(os.environ, GNOME_ACCESSIBILITY="1", MOZ_CRASHREPORTER_DISABLE="1")
-        headless = []
-    else:
-        env = dict(os.environ, MOZ_HEADLESS="1", MOZ_CRASHREPORTER_DISABLE="1")
+    env = dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1")
+    headless = headless and not ACCESSIBLE
+    if headless:
+        env["MOZ_HEADLESS"] = "1"
         env.pop("DISPLAY", None)
-        headless = ["--headless"]
+    else:
+        env["GNOME_ACCESSIBILITY"] = "1"
     with open(log_path, "w") as log:
-        process = subprocess.Popen([FIREFOX] + headless + ["--no-remote", "--profile", profile,
+        process = subprocess.Popen([FIREFOX] + (["--headless"] if headless else []) +
+                                   ["--no-remote", "--profile", profile,
                                     "--remote-debugging-port=0", "--window-size=%d,%d" % (width, height),
                                     "about:blank"], stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
                                    env=env, preexec_fn=ends_with_the_tests)
@@ -189,11 +190,11 @@ class FirefoxPage(W3CInput, PageBase):
 
     engine = "firefox"
 
-    def __init__(self, url, width=1366, height=768, scale=1, before=None, until="ready"):
+    def __init__(self, url, width=1366, height=768, scale=1, before=None, until="ready", headless=True):
         self.folder = tempfile.mkdtemp(prefix="quorvi-firefox-")
         self.process = self.bidi = None
         try:
-            self.process, address = launch(self.folder, width, height)
+            self.process, address = launch(self.folder, width, height, headless)
             self.bidi = Bidi(address)
             self.context = self.foreground_tab()
             self.scale = scale

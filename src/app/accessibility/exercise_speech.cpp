@@ -4,17 +4,7 @@
 
 #include "accessibility/exercise_speech.h"
 
-#include "controls/qt_text.h"
-#include "model/texts.h"
-#include "session/spoken.h"
-
 namespace quorvi {
-
-QString spokenCell(const BoardCell& cell) { return QString::fromStdString(cellInWords(cell)); }
-
-QString spokenRow(const Board& board, int r) { return QString::fromStdString(rowInWords(board, r)); }
-
-QString spokenQuestion(const Question& question) { return qtText(texts::spokenQuestion(question)); }
 
 // A box that already has the focus (a click on another operation) tells of
 // its new description, but Orca 43 fails on that event from Qt: the question

@@ -8,7 +8,7 @@
 // view only draws what it is told, and the inputs hand the child's presses,
 // keys and answers back.
 import { BoardView } from './board_view.js';
-import { ExerciseTitle, exercisesAsked, showNote } from './class_exercises.js';
+import { ExerciseTitle, exercisesAsked } from './class_exercises.js';
 import { loadCore } from './core.js';
 import { $ } from './dom.js';
 import { fitAll } from './fit.js';
@@ -38,7 +38,6 @@ export async function assemble(start, handOver) {
   const views = makeViews(core, texts, layout, moments, asked.draws);
   subscribeInOrder(moments, start, views);
   if (asked.name) moments.subscribe(new ExerciseTitle(core, asked.name, views.exercise));
-  showNote(asked.note);
   // A newer release waits for the end of every exercise: this one's too, from
   // the first, which an OK pressed while the core loaded starts at attach().
   const offline = new OfflineRelease(views.exercise, $('continua'));

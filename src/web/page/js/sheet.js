@@ -8,14 +8,16 @@
 // result. The core judges the address, draws the exercises from the name
 // and works them, as it does for the desktop's --foglio; this module only
 // lays out what it is given.
-import { loadCore } from './core.js';
+import QuorviSheet from '../quorvi-sheet.js';
 import { $ } from './dom.js';
 import { setFittedText } from './fit.js';
 
 // The board's cells as the core lays out row 1, in design pixels from its
 // first cell's left edge; the sheet's width spans that row.
 const cellLefts = [];
-const core = await loadCore();
+// The core with the sheet's calls (src/web/sheet.cpp) and the design's
+// tables: the same code as the page's and the desktop's.
+const core = await QuorviSheet();
 const asked = {};
 for (const [key, value] of new URLSearchParams(window.location.search)) {
   if (['esercizio', 'numero', 'livello', 'esercizi'].includes(key) && !(key in asked)) asked[key] = value;
