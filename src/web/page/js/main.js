@@ -92,7 +92,7 @@ function makeViews(core, texts, layout, moments, draws) {
   const durations = core.durations();
   return {
     exercise, board, keyboard, messageBox, question,
-    speech: new Speech($('announcer'), answerBox),
+    speech: new Speech($('announcer'), answerBox, $('questionWords')),
     no: new NoPanel(texts, durations),
     note: new RefusalNote(durations),
     pad: new TouchPad(pointer, layout, texts, answerBox),
@@ -100,9 +100,10 @@ function makeViews(core, texts, layout, moments, draws) {
   };
 }
 
-// The order in which the views hear a moment: the speech first, as it must
-// know whether the answer box had the focus before the question panel moves
-// it there; the device's keyboard chosen before that focus opens it; then
+// The order in which the views hear a moment: the speech hears what is
+// heard of it before the moment itself, so it knows whether the answer box
+// had the focus before the question panel moves it there; the device's
+// keyboard is chosen before that focus opens it; then
 // the panels, so that the question panel is shown before anything looks for
 // it; the pad after the question panel it stands beside; and the keyboard
 // frame last, as it takes the focus once every panel is as the moment wants

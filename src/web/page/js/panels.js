@@ -35,10 +35,9 @@ export class QuestionPanel {
     return this.#box;
   }
 
-  questionAsked({ caption, spoken }) {
+  questionAsked({ caption }) {
     this.#panel.hidden = false;
     setFittedText($('Label1'), caption);
-    $('questionWords').textContent = spoken;
     this.#box.focus();
   }
 
@@ -49,7 +48,6 @@ export class QuestionPanel {
   rightAnswer() {
     this.#clear();
     setFittedText($('Label1'), '');
-    $('questionWords').textContent = '';
     this.#panel.hidden = true;
   }
 
@@ -79,10 +77,6 @@ export class NoPanel {
     this.#interval = noPanelMs;
     $('Panel2').setAttribute('aria-label', texts.noPanelName);
     this.#enable();
-  }
-
-  get timerActive() {
-    return this.#tick !== null;
   }
 
   wrongAnswer() {
