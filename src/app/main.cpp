@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
   quorvi::WindowOptions options;
   options.exerciseName = request.name;
   options.firstExercise = request.first;
+  options.kind = request.kind;
   quorvi::Tquorvi1f window(std::move(options));
   window.showMaximized();
   // Without a window manager nobody gives it the keyboard: ask for it, as one

@@ -105,9 +105,11 @@ inline constexpr std::string_view kInternalFault = "errore 02";
 // can choose.
 inline constexpr std::string_view kTurnTheDevice = "Gira lo schermo in orizzontale per giocare.";
 
-// The command line: Quorvi --help, --version, and any other argument.
+// The command line: Quorvi --help, --version, --parentesi, and any other
+// argument.
 inline constexpr std::string_view kUsage =
     "Uso: Quorvi [--help | --version] [opzioni di Qt]\n"
+    "     Quorvi --parentesi [opzioni di Qt]\n"
     "     Quorvi --esercizio NOME [--numero K] [opzioni di Qt]\n"
     "     Quorvi --foglio FILE.pdf [--esercizio NOME] [--numero K] [--livello 1|2|3]\n"
     "            [--esercizi N]\n"
@@ -116,6 +118,7 @@ inline constexpr std::string_view kUsage =
     "\n"
     "  --help         mostra questo aiuto ed esce\n"
     "  --version      mostra la versione ed esce\n"
+    "  --parentesi    apre gli esercizi sulle espressioni con le parentesi\n"
     "  --esercizio NOME  gli esercizi di quel nome, gli stessi su ogni computer e\n"
     "                 nella pagina (?esercizio=NOME): lettere e cifre, con \"-\" in\n"
     "                 mezzo, fino a 24 caratteri; maiuscole e minuscole sono uguali\n"

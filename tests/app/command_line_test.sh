@@ -67,6 +67,13 @@ cases=(
   "--foglio -x.pdf|2|-|Quorvi: --foglio vuole il nome di un file, non «-x.pdf»."
   "--foglio $work/no-folder/a.pdf|2|-|ends Quorvi: non riesco a scrivere il foglio «$work/no-folder/a.pdf»: la cartella non esiste."
   "--foglio $work|2|-|ends Quorvi: non riesco a scrivere il foglio «$work»: è una cartella."
+  "-platform offscreen --parentesi|runs|-|any"
+  "--parentesi -platform offscreen --parentesi|runs|-|any"
+  "--parentesi --help|0|usage|-"
+  "--version --parentesi|0|Quorvi $version|-"
+  "--parentesi=1|2|-|Quorvi: opzione non riconosciuta: «--parentesi=1» + usage"
+  "-parentesi|2|-|Quorvi: opzione non riconosciuta: «-parentesi» + usage"
+  "--parentesi tonde|2|-|Quorvi: opzione non riconosciuta: «tonde» + usage"
 )
 
 # check NAME FILE EXPECTATION: one stream against its column of the table.
@@ -87,6 +94,7 @@ check() {
       if ! grep -q -- "--help .*esce" "$file" || ! grep -q -- "--version .*esce" "$file"; then
         problem "$name does not list both options"
       fi
+      grep -q -- "--parentesi .*parentesi" "$file" || problem "$name does not tell of --parentesi"
       ;;
     *) [[ $(cat "$file") == "$expected" ]] || problem "$name is '$(cat "$file")', expected '$expected'" ;;
   esac

@@ -70,9 +70,11 @@ inline const QStringList kInformationLines = informationLines();
 // taken instead of shown: a box nobody took fails the test in cleanup().
 class WindowFixture {
  public:
-  Tquorvi1f& open(std::vector<std::int32_t> script = {}, int screenHeight = 500) {
+  Tquorvi1f& open(std::vector<std::int32_t> script = {}, int screenHeight = 500,
+                  ExerciseKind kind = ExerciseKind::Classic) {
     WindowOptions options;
     options.screenHeight = screenHeight;
+    options.kind = kind;
     make(std::move(options), std::move(script));
     return shown();
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/exercise_kind.h"
 #include "session/worked_exercise.h"
 
 namespace quorvi {
@@ -23,6 +24,7 @@ struct ProgramRequest {
   std::string sheet;            // --foglio: the PDF to write; empty: the window opens
   int level = kSheetLevel;      // --livello of the sheet, 1 to 3
   int count = kSheetExercises;  // --esercizi on the sheet, 1 to kMaxSheetExercises
+  ExerciseKind kind = ExerciseKind::Classic;  // --parentesi: the expressions with brackets
 };
 
 // The options of a class's exercises, each with a value after it or joined

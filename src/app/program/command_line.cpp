@@ -15,6 +15,9 @@ namespace {
 // From the project's version in CMake (src/app/CMakeLists.txt).
 constexpr std::string_view kVersion = QUORVI_VERSION;
 
+// The kind with brackets, as a menu's action of the desktop file asks for it.
+constexpr std::string_view kBracketsOption = "--parentesi";
+
 // The exit code of a refused command line, as for a usage error elsewhere.
 constexpr int kUsageError = 2;
 
@@ -92,6 +95,9 @@ std::optional<int> answerCommandLine(std::span<const char* const> arguments, std
       rest = rest.subspan(1);
     } else if (const std::size_t length = qtOptionLength(rest); length > 0) {
       rest = rest.subspan(length);  // Qt takes it when it starts
+    } else if (given == kBracketsOption) {
+      request.kind = ExerciseKind::Brackets;
+      rest = rest.subspan(1);
     } else if (const std::optional<std::size_t> taken = options.take(rest, err); taken != 0) {
       if (!taken) return kUsageError;
       rest = rest.subspan(*taken);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "model/exercise_kind.h"
 #include "model/exercise_state.h"
 #include "model/random_source.h"
 #include "session/exercise_session.h"
@@ -58,6 +59,8 @@ struct WindowOptions {
   // exercise; the title says both while a name is in use. Empty: none.
   std::string exerciseName;
   int firstExercise = 1;
+  // Which exercises the window plays, for as long as it is open.
+  ExerciseKind kind = ExerciseKind::Classic;
   // Shows a modal box; empty shows a real one.
   MessageBoxFn messageBox;
 };
