@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/random_source.h"
 #include "session/exercise_session.h"
 #include "session/worked_exercise.h"
+#include "steps/bracket_expression.h"
 #include "support/reference.h"
 
 namespace quorvi {
@@ -34,12 +37,20 @@ testing::Expression expressionOf(const ShownRow& row) {
   return expression;
 }
 
+// A row of the kind with brackets as the board shows it, up to its "=".
+std::optional<BracketExpression> bracketRow(const ShownRow& row) {
+  std::string text;
+  for (std::size_t i = 0; i < row.size() && row[i] != "="; ++i) text += (text.empty() ? "" : " ") + row[i];
+  return parseExpression(text);
+}
+
 struct Golden {
   const char* label;
   const char* name;
   int level;
   int number;
   const char* row1;
+  ExerciseKind kind = ExerciseKind::Classic;
 };
 
 class NamedRowOne : public ::testing::TestWithParam<Golden> {};
@@ -48,7 +59,7 @@ class NamedRowOne : public ::testing::TestWithParam<Golden> {};
 // core; the WebAssembly suite runs this table too.
 TEST_P(NamedRowOne, IsTheSameOnEveryBuild) {
   const Golden& g = GetParam();
-  const std::vector<WorkedExercise> worked = workSeries({g.name, g.level, g.number, 1});
+  const std::vector<WorkedExercise> worked = workSeries({g.name, g.level, g.number, 1, g.kind});
   ASSERT_EQ(worked.size(), 1u);
   EXPECT_EQ(worked[0].number, g.number);
   EXPECT_EQ(joined(worked[0].rows.at(0)), g.row1);
@@ -63,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                "67 + 62 - 35 + 32 - 39 + 54 + 99 : 11 + 6 x 2 + 110 : 10 ="},
         Golden{"level1Second", "3b-martedi", 0, 2, "22 + 17 - 6 + 7 + 19 - 24 : 4 - 5 x 1 - 1 x 3 - 8 ="},
         Golden{"otherName", "4a", 0, 1, "29 + 4 x 1 - 9 : 3 - 5 x 5 + 16 - 4 : 2 + 3 x 4 ="},
-        Golden{"lateJoiner", "4a", 2, 37, "9 x 4 + 49 + 61 - 40 + 50 + 56 : 8 + 20 + 10 x 9 + 24 ="}),
+        Golden{"lateJoiner", "4a", 2, 37, "9 x 4 + 49 + 61 - 40 + 50 + 56 : 8 + 20 + 10 x 9 + 24 ="},
+        Golden{"bracketsFirst", "3b-martedi", 0, 1, "28 : ( 19 - 12 ) =", ExerciseKind::Brackets},
+        Golden{"bracketsLate", "4a", 2, 37,
+               "{ 4 x [ 58 + ( 5 + 2 x 7 ) x 4 ] - 48 } : 8 =", ExerciseKind::Brackets}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Each exercise of a series is the one a device that starts at its number
@@ -105,6 +119,32 @@ TEST(WorkInFixedOrder, WorksEveryRowFromTheLeftToTheResult) {
         const testing::Expression after = expressionOf(worked.rows[r]);
         EXPECT_EQ(after.signs, before.signs.substr(1)) << "row " << r + 1;
         EXPECT_EQ(after.numbers.at(0), testing::evaluate(before.upTo(1)).value) << "row " << r + 1;
+      }
+    }
+  }
+}
+
+// The expressions with brackets of a name are their own, not the classic
+// ones of that name; worked in the key's order each row is the one before
+// with one step done, the leftmost the rules take, down to the result, the
+// value of row 1.
+TEST(WorkInFixedOrder, WorksTheBracketsOfANameStepByStep) {
+  for (int level = 0; level < 3; ++level) {
+    for (const char* name : {"3b-martedi", "4a", "z9"}) {
+      SCOPED_TRACE(std::string(name) + " at level " + std::to_string(level + 1));
+      const WorkedExercise worked = workSeries({name, level, 1, 1, ExerciseKind::Brackets}).at(0);
+      EXPECT_NE(worked.rows.at(0), workSeries({name, level, 1, 1}).at(0).rows.at(0));
+      std::optional<BracketExpression> row = bracketRow(worked.rows.at(0));
+      ASSERT_TRUE(row);
+      const std::int32_t value = valueOf(*row);
+      EXPECT_EQ(worked.result, value);
+      EXPECT_EQ(worked.rows.back().back(), std::to_string(value));
+      for (std::size_t r = 1; r + 1 < worked.rows.size(); ++r) {
+        int first = 0;
+        while ((*row)[first].kind != Token::Kind::Operator || chooseOperator(*row, first).refused) ++first;
+        const BracketChoice step = chooseOperator(*row, first);
+        row = rewrite(*row, step.from, step.to, step.expected);
+        EXPECT_EQ(bracketRow(worked.rows[r]), row) << "row " << r + 1;
       }
     }
   }

@@ -129,26 +129,30 @@ std::string unwritableSheet(std::string_view file, std::string_view why) {
   return "Quorvi: non riesco a scrivere il foglio «" + std::string(file) + "»: " + std::string(why) + ".\n";
 }
 
-std::string sheetHeading(std::string_view name, int level) {
-  return "Esercizi «" + std::string(name) + "» \u00b7 livello " + std::to_string(level);
+std::string sheetHeading(std::string_view name, int level, ExerciseKind kind) {
+  const std::string_view what = kind == ExerciseKind::Brackets ? "Esercizi con le parentesi «" : "Esercizi «";
+  return std::string(what) + std::string(name) + "» \u00b7 livello " + std::to_string(level);
 }
 
-std::string exerciseQuery(std::string_view name, int first) {
+std::string exerciseQuery(std::string_view name, int first, ExerciseKind kind) {
   const std::string number = first == 1 ? "" : "&numero=" + std::to_string(first);
-  return "?esercizio=" + std::string(name) + number;
+  const std::string_view kindPart = kind == ExerciseKind::Brackets ? "?parentesi&" : "?";
+  return std::string(kindPart) + "esercizio=" + std::string(name) + number;
 }
 
-std::string sheetHowToOpen(std::string_view name, int first, int level) {
+std::string sheetHowToOpen(std::string_view name, int first, int level, ExerciseKind kind) {
   const std::string number = first == 1 ? "" : " --numero " + std::to_string(first);
-  return "Gli stessi esercizi sullo schermo, scegliendo il livello " + std::to_string(level) +
-         ":\nQuorvi --esercizio " + std::string(name) + number + "\noppure la pagina di Quorvi con " +
-         exerciseQuery(name, first) + " in fondo all'indirizzo";
+  const std::string_view command =
+      kind == ExerciseKind::Brackets ? "Quorvi --parentesi --esercizio " : "Quorvi --esercizio ";
+  return "Gli stessi esercizi sullo schermo, scegliendo il livello " + std::to_string(level) + ":\n" +
+         std::string(command) + std::string(name) + number + "\noppure la pagina di Quorvi con " +
+         exerciseQuery(name, first, kind) + " in fondo all'indirizzo";
 }
 
 std::string sheetExercise(int number) { return "Esercizio " + std::to_string(number); }
 
-std::string keyHeading(std::string_view name, int level) {
-  return "Soluzioni \u00b7 " + sheetHeading(name, level);
+std::string keyHeading(std::string_view name, int level, ExerciseKind kind) {
+  return "Soluzioni \u00b7 " + sheetHeading(name, level, kind);
 }
 
 std::string keyResult(std::int32_t result) { return "Risultato: " + number(result); }

@@ -105,20 +105,21 @@ inline constexpr std::string_view kInternalFault = "errore 02";
 // can choose.
 inline constexpr std::string_view kTurnTheDevice = "Gira lo schermo in orizzontale per giocare.";
 
-// The command line: Quorvi --help, --version, --parentesi, and any other
-// argument.
+// The command line: Quorvi --help, --version, --parentesi, a class's
+// exercises and its sheet, and any other argument.
 inline constexpr std::string_view kUsage =
     "Uso: Quorvi [--help | --version] [opzioni di Qt]\n"
     "     Quorvi --parentesi [opzioni di Qt]\n"
-    "     Quorvi --esercizio NOME [--numero K] [opzioni di Qt]\n"
+    "     Quorvi --esercizio NOME [--numero K] [--parentesi] [opzioni di Qt]\n"
     "     Quorvi --foglio FILE.pdf [--esercizio NOME] [--numero K] [--livello 1|2|3]\n"
-    "            [--esercizi N]\n"
+    "            [--esercizi N] [--parentesi]\n"
     "Esercizio di aritmetica per la scuola primaria: un'espressione da risolvere\n"
     "passo dopo passo. Senza opzioni apre la finestra dell'esercizio.\n"
     "\n"
     "  --help         mostra questo aiuto ed esce\n"
     "  --version      mostra la versione ed esce\n"
-    "  --parentesi    apre gli esercizi sulle espressioni con le parentesi\n"
+    "  --parentesi    apre gli esercizi sulle espressioni con le parentesi; con\n"
+    "                 --esercizio e --foglio, quelli con le parentesi di quel nome\n"
     "  --esercizio NOME  gli esercizi di quel nome, gli stessi su ogni computer e\n"
     "                 nella pagina (?esercizio=NOME): lettere e cifre, con \"-\" in\n"
     "                 mezzo, fino a 24 caratteri; maiuscole e minuscole sono uguali\n"
@@ -163,24 +164,27 @@ inline constexpr std::string_view kIsAFolder = "è una cartella";
 inline constexpr std::string_view kCannotWrite = "la cartella non si può scrivere o il disco è pieno";
 
 // The printed sheet and its key.
-// "Esercizi «3b-martedi» · livello 2"
-std::string sheetHeading(std::string_view name, int level);
+// "Esercizi «3b-martedi» · livello 2", and "Esercizi con le parentesi
+// «3b-martedi» · livello 2" for the expressions with brackets.
+std::string sheetHeading(std::string_view name, int level, ExerciseKind kind = ExerciseKind::Classic);
 // How to open the same exercises on a computer and in the browser, a line
-// each, so that no address is cut.
-std::string sheetHowToOpen(std::string_view name, int first, int level);
+// each, so that no address is cut; the kind's option and query with them.
+std::string sheetHowToOpen(std::string_view name, int first, int level,
+                           ExerciseKind kind = ExerciseKind::Classic);
 inline constexpr std::string_view kSheetPupil = "Nome";
 inline constexpr std::string_view kSheetDate = "Data";
 // "Esercizio 3"
 std::string sheetExercise(int number);
 // "Soluzioni · esercizi «3b-martedi» · livello 2"
-std::string keyHeading(std::string_view name, int level);
+std::string keyHeading(std::string_view name, int level, ExerciseKind kind = ExerciseKind::Classic);
 // "Risultato: 37"
 std::string keyResult(std::int32_t result);
 // "pagina 2 di 3"
 std::string sheetPage(int page, int pages);
 // What the page's address adds to open a name's exercises:
-// "?esercizio=3b-martedi", and "&numero=K" from any but the first.
-std::string exerciseQuery(std::string_view name, int first);
+// "?esercizio=3b-martedi", and "&numero=K" from any but the first; for the
+// expressions with brackets "?parentesi&esercizio=3b-martedi".
+std::string exerciseQuery(std::string_view name, int first, ExerciseKind kind = ExerciseKind::Classic);
 // The page's own sheet: the address that opens the same exercises, the
 // button that opens the browser's print, and what to change in the sheet's
 // address when a value cannot be used ("livello" for the parameter

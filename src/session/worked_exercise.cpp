@@ -7,6 +7,7 @@
 #include "model/check.h"
 #include "model/random_source.h"
 #include "session/keyboard_cursor.h"
+#include "steps/bracket_expression.h"
 
 namespace quorvi {
 namespace {
@@ -19,6 +20,24 @@ int nextOperation(const ExerciseSession& session, int r) {
     const BoardCell& cell = session.board().cell(r, c);
     if (!isChoosable(session.board(), r, c) || cell.kind != CellKind::Operator) continue;
     if (!mulDivOnly || isMultiplicative(cell.op)) return c;
+  }
+  return 0;
+}
+
+// The leftmost operator of row r whose press the bracket rules take: the
+// row read back from the board's captions, up to its "=". 0 when there is
+// none.
+int nextBracketOperation(const ExerciseSession& session, int r) {
+  std::string text;
+  for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+    const BoardCell& cell = session.board().cell(r, c);
+    if (!cell.visible || cell.caption == "=") break;
+    text += (text.empty() ? "" : " ") + cell.caption;
+  }
+  const std::optional<BracketExpression> row = parseExpression(text);
+  if (!row) return 0;
+  for (int i = 0; i < row->size(); ++i) {
+    if ((*row)[i].kind == Token::Kind::Operator && !chooseOperator(*row, i).refused) return i + 1;
   }
   return 0;
 }
@@ -64,7 +83,8 @@ WorkedExercise workInFixedOrder(ExerciseSession& session) {
   for (int step = 0; session.phase() != Phase::Finished; ++step) {
     QUORVI_CHECK(step < 11, "an exercise ends within eleven steps");
     const int r = session.state().currentRow;
-    const int c = nextOperation(session, r);
+    const int c = session.kind() == ExerciseKind::Brackets ? nextBracketOperation(session, r)
+                                                           : nextOperation(session, r);
     QUORVI_CHECK(c != 0, "a row being worked holds an operator to choose");
     workStep(session, r, c);
   }
@@ -77,8 +97,8 @@ WorkedExercise workInFixedOrder(ExerciseSession& session) {
 }
 
 std::vector<WorkedExercise> workSeries(const ExerciseSeries& series) {
-  NamedRandom random(series.name, series.kind);
-  ExerciseSession session(random);
+  NamedRandom random(series.name, static_cast<std::uint8_t>(series.kind));
+  ExerciseSession session(random, series.kind);
   session.startAt(series.first);
   std::vector<WorkedExercise> worked;
   for (int k = 0; k < series.count; ++k) {

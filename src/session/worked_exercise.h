@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "model/exercise_kind.h"
 #include "session/exercise_session.h"
 
 namespace quorvi {
@@ -31,13 +32,14 @@ struct ExerciseSeries {
   int level = 0;     // 0, 1 or 2: the items "1", "2", "3"
   int first = 1;     // the number of the first exercise
   int count = 1;
-  // The kind of exercise, 0 for the classic one: passed on to the name's
-  // draws, so another kind of exercise gets its own under the same name.
-  std::uint8_t kind = 0;
+  // The kind of exercise, passed on to the name's draws too, so another kind
+  // of exercise gets its own under the same name.
+  ExerciseKind kind = ExerciseKind::Classic;
 };
 
 // An exercise worked to its end in the key's order: every x and : of row 1
-// from the left, then the first + or - of each later row, one at a time.
+// from the left, then the first + or - of each later row, one at a time;
+// with brackets, at each row the leftmost operator their rules take.
 struct WorkedExercise {
   int number = 0;
   std::vector<ShownRow> rows;  // row 1 as drawn, then each row as worked

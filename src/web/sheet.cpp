@@ -75,21 +75,25 @@ val seriesValue(const ExerciseSeries& series, bool drawn, const std::string& fol
   out.set("level", series.level + 1);
   out.set("first", series.first);
   out.set("count", series.count);
-  out.set("heading", texts::sheetHeading(series.name, series.level + 1));
-  out.set("howToOpen", texts::sheetHowToOpen(series.name, series.first, series.level + 1));
-  out.set("address", texts::sheetAddress(folder + texts::exerciseQuery(series.name, series.first)));
+  out.set("kind", static_cast<int>(series.kind));
+  out.set("heading", texts::sheetHeading(series.name, series.level + 1, series.kind));
+  out.set("howToOpen", texts::sheetHowToOpen(series.name, series.first, series.level + 1, series.kind));
+  out.set("address",
+          texts::sheetAddress(folder + texts::exerciseQuery(series.name, series.first, series.kind)));
   out.set("pupil", text(texts::kSheetPupil));
   out.set("date", text(texts::kSheetDate));
   out.set("print", text(texts::kPrint));
-  out.set("keyHeading", texts::keyHeading(series.name, series.level + 1));
+  out.set("keyHeading", texts::keyHeading(series.name, series.level + 1, series.kind));
   return out;
 }
 
-// The sheet an address asks for ({esercizio, numero, livello, esercizi},
-// each a string or missing): the series with the sheet's texts, a new name
+// The sheet an address asks for ({esercizio, numero, livello, esercizi,
+// parentesi}, each a string or missing): the series with the sheet's texts, a new name
 // drawn when none is given; or {fault}, the line that says what to change.
 val sheetRequest(const val& address, const std::string& folder) {
   ExerciseSeries series{{}, kSheetLevel - 1, 1, kSheetExercises};
+  // "?parentesi", with or without a value, as the page's own address takes it.
+  if (given(address, "parentesi")) series.kind = ExerciseKind::Brackets;
   const std::optional<std::string> name = given(address, "esercizio");
   if (name) {
     if (const NameFault fault = nameFault(*name); fault != NameFault::None) {
@@ -121,7 +125,7 @@ val workedValue(const WorkedExercise& worked) {
 }
 
 // {name, level, first, count, kind}: the name normalised, the level 1 to 3
-// as the sheet says it, the kind 0 for the classic exercise. Every exercise
+// as the sheet says it, the kind 0 for the classic exercise, 1 with brackets. Every exercise
 // as workSeries works it: row 1 as drawn, each row as worked, the result.
 val workedSeries(const val& request) {
   ExerciseSeries series;
@@ -129,7 +133,9 @@ val workedSeries(const val& request) {
   series.level = request["level"].as<int>() - 1;
   series.first = request["first"].as<int>();
   series.count = request["count"].as<int>();
-  series.kind = static_cast<std::uint8_t>(numberOr(request["kind"], 0));
+  series.kind = numberOr(request["kind"], 0) == static_cast<int>(ExerciseKind::Brackets)
+                    ? ExerciseKind::Brackets
+                    : ExerciseKind::Classic;
   val out = val::array();
   for (const WorkedExercise& worked : workSeries(series)) out.call<void>("push", workedValue(worked));
   return out;

@@ -74,6 +74,10 @@ cases=(
   "--parentesi=1|2|-|Quorvi: opzione non riconosciuta: «--parentesi=1» + usage"
   "-parentesi|2|-|Quorvi: opzione non riconosciuta: «-parentesi» + usage"
   "--parentesi tonde|2|-|Quorvi: opzione non riconosciuta: «tonde» + usage"
+  "-platform offscreen --parentesi --esercizio 3B-martedi --numero 2|runs|-|any"
+  "--esercizio 4A --parentesi -platform offscreen|runs|-|any"
+  "--parentesi --foglio $work/c.pdf --esercizi 9|2|-|Quorvi: --esercizi vuole un numero da 1 a 8, non «9»."
+  "--parentesi --numero 3|2|-|Quorvi: --numero vale solo insieme a --esercizio."
 )
 
 # check NAME FILE EXPECTATION: one stream against its column of the table.

@@ -37,9 +37,9 @@ def run(command):
                           timeout=120)
 
 
-def worked_series(tool, name, level, first, count):
-    """The exercises as the core plays them: a list of (rows, result)."""
-    out = run([tool, name, str(level), str(first), str(count)]).stdout
+def worked_series(tool, name, level, first, count, kind):
+    """The exercises as the core plays them, of that kind ("parentesi" or "classica"): a list of (rows, result)."""
+    out = run([tool, name, str(level), str(first), str(count), kind]).stdout
     exercises = []
     for line in out.splitlines():
         word, _, rest = line.partition(" ")
@@ -87,14 +87,17 @@ def check_margins(label, rendered):
             fail(f"{label}: page {number} is blank")
 
 
-def check_text(label, lines, name, level, first, exercises):
+def check_text(label, lines, name, level, first, exercises, brackets):
     text = "\n".join(lines)
-    heading = f"Esercizi «{name}» · livello {level}"
+    kind_words = "con le parentesi " if brackets else ""
+    heading = f"Esercizi {kind_words}«{name}» · livello {level}"
     if heading not in lines:
         fail(f"{label}: no heading '{heading}'")
     if f"Soluzioni · {heading}" not in lines:
         fail(f"{label}: no key's heading")
     command, address = f"--esercizio {name}", f"?esercizio={name}"
+    if brackets:
+        command, address = f"Quorvi --parentesi {command}", f"?parentesi&esercizio={name}"
     if first != 1:
         command, address = f"{command} --numero {first}", f"{address}&numero={first}"
     words = " ".join(lines)  # the sentence may be wrapped anywhere
@@ -135,14 +138,15 @@ def one_case(quorvi, tool, work, label, arguments, name, level, first, count):
         return
     lines = pdf_text(pdf)
     if name is None:  # drawn by the program: read off the sheet
-        found = [m.group(1) for line in lines for m in [re.match(r"^Esercizi «(.+)» · livello", line)] if m]
+        found = [m.group(1) for line in lines for m in [re.match(r"^Esercizi (?:con le parentesi )?«(.+)» · livello", line)] if m]
         name = found[0] if found else ""
         if not re.fullmatch(r"[a-z0-9]+(-[a-z0-9]+)*", name) or len(name) > 24:
             fail(f"{label}: the drawn name '{name}' is no name")
-    exercises = worked_series(tool, name, level, first, count)
+    brackets = "--parentesi" in arguments
+    exercises = worked_series(tool, name, level, first, count, "parentesi" if brackets else "classica")
     if len(exercises) != count:
         fail(f"{label}: worked_series gave {len(exercises)} exercises")
-    check_text(label, lines, name, level, first, exercises)
+    check_text(label, lines, name, level, first, exercises, brackets)
     rendered = pages(pdf, os.path.join(work, label))
     check_margins(label, rendered)
     again = sheet(quorvi, work, label, arguments)
@@ -163,6 +167,7 @@ def main():
         ("level2", ["--esercizio", "3b-martedi", "--livello", "2", "--esercizi", "1"], "3b-martedi", 2, 1, 1),
         ("level3Eight", ["--livello=3", "--esercizi=8", "--esercizio=4A", "--numero", "12"], "4a", 3, 12, 8),
         ("drawnName", ["--esercizi", "2"], None, 1, 1, 2),
+        ("brackets", ["--parentesi", "--esercizio", "3B-martedi", "--livello", "3", "--numero", "4"], "3b-martedi", 3, 4, 4),
     ]
     for case in cases:
         one_case(quorvi, tool, work, *case)

@@ -663,15 +663,19 @@ class TestQuorvi1 : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("first");
-    QTest::newRow("from the first, level 1") << "3b-martedi" << 0 << 1;
-    QTest::newRow("joined late, level 3") << "3b-martedi" << 2 << 7;
-    QTest::newRow("another name, level 2") << "4a" << 1 << 1;
+    QTest::addColumn<bool>("brackets");
+    QTest::newRow("from the first, level 1") << "3b-martedi" << 0 << 1 << false;
+    QTest::newRow("joined late, level 3") << "3b-martedi" << 2 << 7 << false;
+    QTest::newRow("another name, level 2") << "4a" << 1 << 1 << false;
+    QTest::newRow("with brackets, joined late, level 2") << "3b-martedi" << 1 << 4 << true;
   }
   void aNamedExerciseIsTheCoresAndItsTitleSaysWhich() {
     QFETCH(QString, name);
     QFETCH(int, level);
     QFETCH(int, first);
-    const std::vector<WorkedExercise> core = workSeries({name.toStdString(), level, first, 2});
+    QFETCH(bool, brackets);
+    const ExerciseKind kind = brackets ? ExerciseKind::Brackets : ExerciseKind::Classic;
+    const std::vector<WorkedExercise> core = workSeries({name.toStdString(), level, first, 2, kind});
     auto rowOne = [](const WorkedExercise& worked) {
       QStringList captions;
       for (const std::string& caption : worked.rows.front()) captions.append(QString::fromStdString(caption));
@@ -680,7 +684,7 @@ class TestQuorvi1 : public QObject {
     auto title = [&](int number) {
       return QStringLiteral("Quorvi - %1, esercizio %2").arg(name).arg(number);
     };
-    Tquorvi1f& w = gui.openNamed(name.toStdString(), first);
+    Tquorvi1f& w = gui.openNamed(name.toStdString(), first, kind);
     QCOMPARE(w.windowTitle(), title(first));
     chooseLevel(level);
     QCOMPARE(gui.rowText(1), rowOne(core[0]));

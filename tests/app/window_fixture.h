@@ -81,10 +81,12 @@ class WindowFixture {
 
   // A class's exercises: the window draws them from `name` (normalised) as
   // the program does, from exercise `first` on.
-  Tquorvi1f& openNamed(std::string name, int first = 1, int screenHeight = 500) {
+  Tquorvi1f& openNamed(std::string name, int first = 1, ExerciseKind kind = ExerciseKind::Classic,
+                       int screenHeight = 500) {
     WindowOptions options;
     options.exerciseName = std::move(name);
     options.firstExercise = first;
+    options.kind = kind;
     options.screenHeight = screenHeight;
     make(std::move(options), std::unique_ptr<RandomSource>{});
     return shown();

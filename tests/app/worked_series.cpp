@@ -10,16 +10,19 @@
 #include <iostream>
 #include <string>
 
+#include "model/exercise_kind.h"
 #include "model/exercise_name.h"
 #include "session/worked_exercise.h"
 
 int main(int argc, char* argv[]) {
-  if (argc != 5) {
-    std::cerr << "usage: worked_series NAME LEVEL FIRST COUNT\n";
+  if (argc != 5 && argc != 6) {
+    std::cerr << "usage: worked_series NAME LEVEL FIRST COUNT [KIND]\n";
     return 2;
   }
-  const quorvi::ExerciseSeries series{quorvi::normalisedName(argv[1]), std::stoi(argv[2]) - 1,
-                                      std::stoi(argv[3]), std::stoi(argv[4])};
+  const std::string kind = argc == 6 ? argv[5] : "";
+  const quorvi::ExerciseSeries series{
+      quorvi::normalisedName(argv[1]), std::stoi(argv[2]) - 1, std::stoi(argv[3]), std::stoi(argv[4]),
+      quorvi::exerciseKindNamed(kind).value_or(quorvi::ExerciseKind::Classic)};
   for (const quorvi::WorkedExercise& worked : quorvi::workSeries(series)) {
     std::cout << "exercise " << worked.number << '\n';
     for (const quorvi::ShownRow& row : worked.rows) {

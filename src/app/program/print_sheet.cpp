@@ -42,7 +42,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
 int printSheet(int& argc, char** argv, const ProgramRequest& request, std::ostream& err) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QGuiApplication app(argc, argv);
-  ExerciseSeries series{request.name, request.level - 1, request.first, request.count};
+  ExerciseSeries series{request.name, request.level - 1, request.first, request.count, request.kind};
   if (series.name.empty()) {
     SeededRandom clock(clockSeed());
     series.name = newExerciseName(clock);

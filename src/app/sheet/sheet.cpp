@@ -162,8 +162,9 @@ Block keyBlock(const CellFace& face, const WorkedExercise& worked) {
 std::vector<Block> sheetBlocks(const Page& page, const CellFace& face, const ExerciseSeries& series,
                                const std::vector<WorkedExercise>& worked) {
   std::vector<Block> blocks{
-      textBlock(page, qtText(texts::sheetHeading(series.name, series.level + 1)), 6, true),
-      textBlock(page, qtText(texts::sheetHowToOpen(series.name, series.first, series.level + 1)), 3.5),
+      textBlock(page, qtText(texts::sheetHeading(series.name, series.level + 1, series.kind)), 6, true),
+      textBlock(page, qtText(texts::sheetHowToOpen(series.name, series.first, series.level + 1, series.kind)),
+                3.5),
       pupilLines(page)};
   for (const WorkedExercise& exercise : worked) blocks.push_back(exerciseBlock(page, face, exercise));
   return blocks;
@@ -172,7 +173,7 @@ std::vector<Block> sheetBlocks(const Page& page, const CellFace& face, const Exe
 std::vector<Block> keyBlocks(const Page& page, const CellFace& face, const ExerciseSeries& series,
                              const std::vector<WorkedExercise>& worked) {
   std::vector<Block> blocks{
-      textBlock(page, qtText(texts::keyHeading(series.name, series.level + 1)), 6, true)};
+      textBlock(page, qtText(texts::keyHeading(series.name, series.level + 1, series.kind)), 6, true)};
   for (const WorkedExercise& exercise : worked) blocks.push_back(keyBlock(face, exercise));
   return blocks;
 }
@@ -224,7 +225,7 @@ QByteArray sheetPdf(const ExerciseSeries& series, const std::vector<WorkedExerci
                                    QMarginsF(kSheetMarginMm, kSheetMarginMm, kSheetMarginMm, kSheetMarginMm),
                                    QPageLayout::Millimeter));
   writer.setCreator(qtText(texts::kCaption));
-  writer.setTitle(qtText(texts::sheetHeading(series.name, series.level + 1)));
+  writer.setTitle(qtText(texts::sheetHeading(series.name, series.level + 1, series.kind)));
   const QRectF printable = writer.pageLayout().paintRect(QPageLayout::Millimeter);
   const Page page{printable.width(), printable.height()};
   const CellFace face(page.width);

@@ -61,7 +61,8 @@ QString information(ExerciseKind kind) {
 // for, else from the clock.
 std::unique_ptr<RandomSource> ownDraws(const WindowOptions& options) {
   if (options.random) return nullptr;
-  if (!options.exerciseName.empty()) return std::make_unique<NamedRandom>(options.exerciseName);
+  if (!options.exerciseName.empty())
+    return std::make_unique<NamedRandom>(options.exerciseName, static_cast<std::uint8_t>(options.kind));
   return std::make_unique<SeededRandom>(clockSeed());
 }
 

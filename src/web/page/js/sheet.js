@@ -20,7 +20,7 @@ const cellLefts = [];
 const core = await QuorviSheet();
 const asked = {};
 for (const [key, value] of new URLSearchParams(window.location.search)) {
-  if (['esercizio', 'numero', 'livello', 'esercizi'].includes(key) && !(key in asked)) asked[key] = value;
+  if (['esercizio', 'numero', 'livello', 'esercizi', 'parentesi'].includes(key) && !(key in asked)) asked[key] = value;
 }
 const request = core.sheetRequest(asked, new URL('./', window.location.href).href);
 if (request.fault) {
