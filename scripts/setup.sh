@@ -78,6 +78,8 @@ case $need in
       orca speech-dispatcher speech-dispatcher-audio-plugins python3-speechd espeak-ng locales
       desktop-file-utils appstream dpkg-dev xz-utils git file binutils lintian autopkgtest reuse man-db
       clang-format-14 clang-tidy-14
+      # The printed sheet read back and rendered.
+      poppler-utils
       clang libclang-rt-14-dev
       "${web[@]}" chromium chromium-driver python3-selenium firefox-esr python3-websocket webkit2gtk-driver
       # The server examples: the tests run each server privately, on the

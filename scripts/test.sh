@@ -15,7 +15,7 @@ werror=OFF
 # Each script keeps its own tree (run.sh build-run/, package.sh build-deb/),
 # so switching between them rebuilds nothing.
 groups=()
-for group in X11 A11Y WAYLAND PACKAGING FORMAT TIDY WEB WEB_FIREFOX WEB_WEBKIT; do groups+=("-DQUORVI_TEST_$group=ON"); done
+for group in X11 A11Y WAYLAND PDF PACKAGING FORMAT TIDY WEB WEB_FIREFOX WEB_WEBKIT; do groups+=("-DQUORVI_TEST_$group=ON"); done
 "$root/scripts/build.sh" "$root/build-test" -DQUORVI_WERROR=$werror -DBUILD_TESTING=ON -DQUORVI_BUILD_BENCH=ON \
   -DQUORVI_BUILD_WEB=ON "${groups[@]}"
 # The browser tests' accessibility checker, which Debian lacks: from npm,

@@ -14,6 +14,7 @@ set(QUORVI_CORE_TEST_SOURCES
   tst_bracket_engine.cpp
   tst_bracket_expression.cpp
   tst_bracket_generator.cpp
+  tst_exercise_name.cpp
   tst_exercise_session.cpp
   tst_exercise_state.cpp
   tst_generator.cpp
@@ -24,4 +25,5 @@ set(QUORVI_CORE_TEST_SOURCES
   tst_spoken.cpp
   tst_step_engine.cpp
   tst_texts.cpp
+  tst_worked_exercise.cpp
 )

@@ -47,6 +47,56 @@ struct Session {
 };
 
 // ---------------------------------------------------------------------------
+// The exercise's number: told to the draws before each exercise.
+
+// Remembers which exercise each draw was made for.
+class NumberedDraws final : public RandomSource {
+ public:
+  std::int32_t R(std::int32_t /*n*/) override {
+    drawnFor.push_back(number);
+    return 0;
+  }
+  void beginExercise(int k) override { number = k; }
+  int number = 0;
+  std::vector<int> drawnFor;
+};
+
+struct NumberCase {
+  const char* name;
+  int startAt;       // 0: never called
+  int startAtLater;  // after the start, 0: never called
+  int continuas;
+  int expected;  // the number on the board at the end
+};
+
+class ExerciseNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ExerciseNumber, CountsFromTheStartAndEachContinua) {
+  const NumberCase& row = GetParam();
+  NumberedDraws random;
+  ExerciseSession session(random);
+  EXPECT_EQ(session.exerciseNumber(), 1);
+  session.next();  // before the start: nothing to count
+  if (row.startAt != 0) session.startAt(row.startAt);
+  ASSERT_TRUE(session.start(0));
+  if (row.startAtLater != 0) session.startAt(row.startAtLater);
+  for (int k = 0; k < row.continuas; ++k) session.next();
+  EXPECT_EQ(session.exerciseNumber(), row.expected);
+  ASSERT_FALSE(random.drawnFor.empty());
+  // Every draw of the last exercise was made after its number was told.
+  EXPECT_EQ(random.drawnFor.back(), row.expected);
+  EXPECT_EQ(random.drawnFor.front(), row.expected - row.continuas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExerciseNumber,
+                         ::testing::Values(NumberCase{"fromOne", 0, 0, 0, 1},
+                                           NumberCase{"continuaTwice", 0, 0, 2, 3},
+                                           NumberCase{"joinedLate", 7, 0, 1, 8},
+                                           NumberCase{"belowOneIsIgnored", -1, 0, 0, 1},
+                                           NumberCase{"onlyBeforeTheStart", 0, 9, 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
 // The start guard: a level in range, at the start panel only.
 
 struct StartCase {

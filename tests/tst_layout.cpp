@@ -228,5 +228,26 @@ TEST(Upright, PlaysOnlyWhereACellIsAFingersTarget) {
   }
 }
 
+// The page's line that a name in its address was not used stands inside the
+// start panel, clear of its texts, its levels and its OK, in both
+// arrangements.
+TEST(Placements, TheNameNoteStandsInTheStartPanelClearOfItsControls) {
+  for (const auto* table : {&kPlacements, &kUprightPlacements}) {
+    const auto find = [table](std::string_view name) {
+      for (const Placement& p : *table) {
+        if (p.name == name) return p.design;
+      }
+      ADD_FAILURE() << name << " has no place";
+      return Rect{};
+    };
+    const Rect panel = find("Panel1");
+    const Rect note = find("nameNote");
+    EXPECT_TRUE(inside(note, {0, 0, panel.width, panel.height}));
+    for (const char* control : {"Label3", "Label2", "livello", "BitBtn2"}) {
+      EXPECT_TRUE(apart(note, find(control))) << control;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvi::layout

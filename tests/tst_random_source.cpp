@@ -13,8 +13,9 @@
 namespace quorvi {
 namespace {
 
-TEST(SeededRandom, DrawsEveryValueOfTheRangeEvenly) {
-  SeededRandom random(2026);
+// Every value of R(n) about as often as every other, for the ranges the
+// generator asks.
+void expectEvenDraws(RandomSource& random) {
   for (const int n : {1, 2, 3, 4, 5, 7, 10, 20, 30, 50}) {
     SCOPED_TRACE("R(" + std::to_string(n) + ")");
     const int draws = 2000 * n;
@@ -33,6 +34,11 @@ TEST(SeededRandom, DrawsEveryValueOfTheRangeEvenly) {
   }
 }
 
+TEST(SeededRandom, DrawsEveryValueOfTheRangeEvenly) {
+  SeededRandom random(2026);
+  expectEvenDraws(random);
+}
+
 TEST(SeededRandom, TheSameSeedRepeatsTheDraws) {
   SeededRandom first(7);
   SeededRandom second(7);
@@ -44,6 +50,48 @@ TEST(SeededRandom, TheSameSeedRepeatsTheDraws) {
     if (a != other.R(1000)) ++differences;
   }
   EXPECT_GT(differences, 90);
+}
+
+TEST(NamedRandom, DrawsEveryValueOfTheRangeEvenly) {
+  NamedRandom random("3b-martedi");
+  expectEvenDraws(random);
+}
+
+std::vector<int> drawsOf(NamedRandom& random, int exercise) {
+  random.beginExercise(exercise);
+  std::vector<int> draws;
+  for (int k = 0; k < 24; ++k) draws.push_back(random.R(1000));
+  return draws;
+}
+
+// Exercise K's draws come from the name and K alone: whatever was drawn
+// before, and whichever exercise a device began with.
+TEST(NamedRandom, EachExerciseDrawsFromTheNameAndItsNumberAlone) {
+  NamedRandom joinedAtOne("3b-martedi");
+  NamedRandom joinedAtThree("3b-martedi");
+  const std::vector<int> first = drawsOf(joinedAtOne, 1);
+  const std::vector<int> second = drawsOf(joinedAtOne, 2);
+  const std::vector<int> third = drawsOf(joinedAtOne, 3);
+  EXPECT_EQ(drawsOf(joinedAtThree, 3), third);
+  EXPECT_EQ(drawsOf(joinedAtThree, 1), first);
+  EXPECT_NE(first, second);
+  EXPECT_NE(second, third);
+  NamedRandom other("3b-mercoledi");
+  EXPECT_NE(drawsOf(other, 1), first);
+  NamedRandom otherKind("3b-martedi", 1);
+  EXPECT_NE(drawsOf(otherKind, 1), first);
+}
+
+// The seed and the draws are the core's own arithmetic, pinned here so the
+// native and the WebAssembly builds (two standard libraries) are held to
+// the same numbers.
+TEST(NamedRandom, SeedsAndDrawsAreTheSameOnEveryBuild) {
+  EXPECT_EQ(nameSeed("", 0), 15556837164214743357u);
+  EXPECT_EQ(nameSeed("3b-martedi", 1), 5093781104756859488u);
+  SplitMix64 engine(nameSeed("3b-martedi", 1));
+  std::vector<int> draws;
+  for (const int n : {20, 5, 15, 2, 1000, 2147483647}) draws.push_back(uniformBelow(engine, n));
+  EXPECT_EQ(draws, (std::vector<int>{2, 1, 2, 0, 55, 500158042}));
 }
 
 TEST(ScriptedRandom, HandsOutTheScriptAndRefusesABrokenOne) {

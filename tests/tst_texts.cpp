@@ -6,7 +6,9 @@
 // reader says it, each from the one operator table.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "model/exercise_state.h"
 #include "model/texts.h"
@@ -106,6 +108,39 @@ TEST(ExerciseKinds, EachKindByItsName) {
   EXPECT_EQ(exerciseKindNamed("graffe"), std::nullopt);
   for (const ExerciseKindName& entry : kExerciseKinds)
     EXPECT_EQ(exerciseKindNamed(exerciseKindName(entry.kind)), entry.kind);
+}
+
+// A name refused says why, each fault in words of its own; a name in use
+// is in the title with its exercise's number.
+TEST(NameTexts, EachFaultHasItsReasonAndTheTitleItsNumber) {
+  std::set<std::string_view> reasons;
+  for (const NameFault fault :
+       {NameFault::Empty, NameFault::TooLong, NameFault::Character, NameFault::Dash}) {
+    const std::string_view reason = texts::nameFaultReason(fault);
+    EXPECT_FALSE(reason.empty());
+    reasons.insert(reason);
+  }
+  EXPECT_EQ(reasons.size(), 4u);
+  EXPECT_EQ(texts::nameFaultReason(NameFault::None), "");
+  EXPECT_EQ(texts::namedCaption("3b-martedi", 2), "Quorvi - 3b-martedi, esercizio 2");
+  EXPECT_EQ(texts::sheetHowToOpen("4a", 12, 3),
+            "Gli stessi esercizi sullo schermo, scegliendo il livello 3:\nQuorvi --esercizio 4a --numero "
+            "12\noppure "
+            "la pagina di Quorvi con ?esercizio=4a&numero=12 in fondo all'indirizzo");
+}
+
+// The page's own sheet: its address, and the line that says what to change
+// in it, each value named as the address writes it.
+TEST(NameTexts, ThePagesSheetSaysItsAddressAndWhatToChange) {
+  EXPECT_EQ(texts::exerciseQuery("3b-martedi", 1), "?esercizio=3b-martedi");
+  EXPECT_EQ(texts::exerciseQuery("4a", 12), "?esercizio=4a&numero=12");
+  EXPECT_EQ(texts::sheetAddress("https://scuola.example/quorvi/?esercizio=4a"),
+            "Nel browser: https://scuola.example/quorvi/?esercizio=4a");
+  EXPECT_EQ(texts::sheetBadName("4a-", NameFault::Dash),
+            "Cambia l'indirizzo del foglio: il nome «4a-» può avere \"-\" solo tra due lettere o cifre.");
+  EXPECT_EQ(texts::sheetBadValue("livello", texts::kWantsLevel, "5"),
+            "Cambia l'indirizzo del foglio: livello= vuole 1, 2 o 3, non «5».");
+  EXPECT_NE(texts::kNameNotUsed, texts::kNumberNotUsed);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ struct Placement {
   std::string_view name;
   Rect design;
 };
-inline constexpr std::array<Placement, 14> kPlacements{{
+inline constexpr std::array<Placement, 15> kPlacements{{
     {"calc", {400, 160, 217, 41}},
     {"Label1", {4, 10, 73, 20}},
     {"Edit1", {88, 10, 49, 28}},
@@ -52,6 +52,9 @@ inline constexpr std::array<Placement, 14> kPlacements{{
     {"Label2", {36, 72, 314, 20}},
     {"livello", {36, 94, 185, 57}},
     {"BitBtn2", {256, 120, 97, 33}},
+    // The page's line that a name in its address was not used, below the
+    // levels and OK, across the start panel.
+    {"nameNote", {16, 176, 358, 20}},
     // Below the last row, at the left: free whichever row is worked.
     {"refusalNote", {32, 388, 380, 24}},
     // Right of the question panel's column and below "NO!", clear of every

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace quorvi {
 
@@ -15,6 +17,10 @@ class RandomSource {
  public:
   virtual ~RandomSource() = default;
   virtual std::int32_t R(std::int32_t n) = 0;
+  // Told before the draws of each exercise, with its number (1, then 2
+  // after "continua" ...). A source that draws from a name begins that
+  // exercise's own draws here; one drawn from the clock goes on as it was.
+  virtual void beginExercise(int /*number*/) {}
 };
 
 // SplitMix64: a 64-bit generator of good statistical quality that costs a
@@ -45,6 +51,37 @@ class SeededRandom final : public RandomSource {
   std::int32_t R(std::int32_t n) override;
 
  private:
+  SplitMix64 engine_;
+};
+
+// A whole number from 0 to n-1 (n from 1 to 2^31 - 1), uniform, from the
+// high 32 bits of the engine's words by Lemire's multiply-shift with
+// rejection. Written out rather than left to std::uniform_int_distribution,
+// whose draws differ from one standard library to another (the native and
+// the WebAssembly builds link two): a name's exercises must be the same on
+// every device.
+std::int32_t uniformBelow(SplitMix64& engine, std::int32_t n);
+
+// The seed of exercise `number` of a name: FNV-1a of the name's bytes, a 0,
+// the kind's byte and the number's four bytes from the lowest. The kind
+// keeps another kind of exercise from drawing in step with the classic one
+// (kind 0) under the same name.
+std::uint64_t nameSeed(std::string_view name, int number, std::uint8_t kind = 0);
+
+// The draws of a name's exercises: exercise K's draws come from the name and
+// K alone, so a device that joins late, or reloads at K, draws the same
+// exercise K as every other. `name` is normalised (normalisedName): "3B" and
+// "3b" must be one sequence, which is the caller's to ensure.
+class NamedRandom final : public RandomSource {
+ public:
+  explicit NamedRandom(std::string name, std::uint8_t kind = 0);
+  std::int32_t R(std::int32_t n) override;
+  void beginExercise(int number) override;
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  std::uint8_t kind_;
   SplitMix64 engine_;
 };
 

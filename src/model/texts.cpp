@@ -84,4 +84,93 @@ std::string exerciseFinished(std::int32_t result) {
   return "Esercizio finito, il risultato è " + number(result) + ". Premi Invio su continua.";
 }
 
+std::string namedCaption(std::string_view name, int number) {
+  return std::string(kCaption) + " - " + std::string(name) + ", esercizio " + std::to_string(number);
+}
+
+std::string_view nameFaultReason(NameFault fault) {
+  switch (fault) {
+    case NameFault::None:
+      break;
+    case NameFault::Empty:
+      return "è vuoto";
+    case NameFault::TooLong:
+      return "ha più di 24 caratteri";
+    case NameFault::Character:
+      return "può avere solo lettere senza accenti, cifre e \"-\"";
+    case NameFault::Dash:
+      return "può avere \"-\" solo tra due lettere o cifre";
+  }
+  return {};
+}
+
+std::string badName(std::string_view given, NameFault fault) {
+  return "Quorvi: il nome «" + std::string(given) + "» " + std::string(nameFaultReason(fault)) + ".\n";
+}
+
+std::string badValue(std::string_view option, std::string_view wants, std::string_view given) {
+  return "Quorvi: " + std::string(option) + " vuole " + std::string(wants) + ", non «" + std::string(given) +
+         "».\n";
+}
+
+std::string missingValue(std::string_view option) {
+  return "Quorvi: manca il valore di " + std::string(option) + ".\n";
+}
+
+std::string givenTwice(std::string_view option) {
+  return "Quorvi: " + std::string(option) + " è dato due volte.\n";
+}
+
+std::string onlyWith(std::string_view option, std::string_view with) {
+  return "Quorvi: " + std::string(option) + " vale solo insieme a " + std::string(with) + ".\n";
+}
+
+std::string unwritableSheet(std::string_view file, std::string_view why) {
+  return "Quorvi: non riesco a scrivere il foglio «" + std::string(file) + "»: " + std::string(why) + ".\n";
+}
+
+std::string sheetHeading(std::string_view name, int level, ExerciseKind kind) {
+  const std::string_view what = kind == ExerciseKind::Brackets ? "Esercizi con le parentesi «" : "Esercizi «";
+  return std::string(what) + std::string(name) + "» \u00b7 livello " + std::to_string(level);
+}
+
+std::string exerciseQuery(std::string_view name, int first, ExerciseKind kind) {
+  const std::string number = first == 1 ? "" : "&numero=" + std::to_string(first);
+  const std::string_view kindPart = kind == ExerciseKind::Brackets ? "?parentesi&" : "?";
+  return std::string(kindPart) + "esercizio=" + std::string(name) + number;
+}
+
+std::string sheetHowToOpen(std::string_view name, int first, int level, ExerciseKind kind) {
+  const std::string number = first == 1 ? "" : " --numero " + std::to_string(first);
+  const std::string_view command =
+      kind == ExerciseKind::Brackets ? "Quorvi --parentesi --esercizio " : "Quorvi --esercizio ";
+  return "Gli stessi esercizi sullo schermo, scegliendo il livello " + std::to_string(level) + ":\n" +
+         std::string(command) + std::string(name) + number + "\noppure la pagina di Quorvi con " +
+         exerciseQuery(name, first, kind) + " in fondo all'indirizzo";
+}
+
+std::string sheetExercise(int number) { return "Esercizio " + std::to_string(number); }
+
+std::string keyHeading(std::string_view name, int level, ExerciseKind kind) {
+  return "Soluzioni \u00b7 " + sheetHeading(name, level, kind);
+}
+
+std::string keyResult(std::int32_t result) { return "Risultato: " + number(result); }
+
+std::string sheetPage(int page, int pages) {
+  return "pagina " + std::to_string(page) + " di " + std::to_string(pages);
+}
+
+std::string sheetAddress(std::string_view address) { return "Nel browser: " + std::string(address); }
+
+std::string sheetBadName(std::string_view given, NameFault fault) {
+  return "Cambia l'indirizzo del foglio: il nome «" + std::string(given) + "» " +
+         std::string(nameFaultReason(fault)) + ".";
+}
+
+std::string sheetBadValue(std::string_view parameter, std::string_view wants, std::string_view given) {
+  return "Cambia l'indirizzo del foglio: " + std::string(parameter) + "= vuole " + std::string(wants) +
+         ", non «" + std::string(given) + "».";
+}
+
 }  // namespace quorvi::texts

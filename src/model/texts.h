@@ -17,6 +17,7 @@
 
 #include "model/bracket.h"
 #include "model/exercise_kind.h"
+#include "model/exercise_name.h"
 #include "model/operator_kind.h"
 #include "model/question.h"
 
@@ -104,17 +105,30 @@ inline constexpr std::string_view kInternalFault = "errore 02";
 // can choose.
 inline constexpr std::string_view kTurnTheDevice = "Gira lo schermo in orizzontale per giocare.";
 
-// The command line: Quorvi --help, --version, --parentesi, and any other
-// argument.
+// The command line: Quorvi --help, --version, --parentesi, a class's
+// exercises and its sheet, and any other argument.
 inline constexpr std::string_view kUsage =
     "Uso: Quorvi [--help | --version] [opzioni di Qt]\n"
     "     Quorvi --parentesi [opzioni di Qt]\n"
+    "     Quorvi --esercizio NOME [--numero K] [--parentesi] [opzioni di Qt]\n"
+    "     Quorvi --foglio FILE.pdf [--esercizio NOME] [--numero K] [--livello 1|2|3]\n"
+    "            [--esercizi N] [--parentesi]\n"
     "Esercizio di aritmetica per la scuola primaria: un'espressione da risolvere\n"
     "passo dopo passo. Senza opzioni apre la finestra dell'esercizio.\n"
     "\n"
-    "  --help       mostra questo aiuto ed esce\n"
-    "  --version    mostra la versione ed esce\n"
-    "  --parentesi  apre gli esercizi sulle espressioni con le parentesi\n"
+    "  --help         mostra questo aiuto ed esce\n"
+    "  --version      mostra la versione ed esce\n"
+    "  --parentesi    apre gli esercizi sulle espressioni con le parentesi; con\n"
+    "                 --esercizio e --foglio, quelli con le parentesi di quel nome\n"
+    "  --esercizio NOME  gli esercizi di quel nome, gli stessi su ogni computer e\n"
+    "                 nella pagina (?esercizio=NOME): lettere e cifre, con \"-\" in\n"
+    "                 mezzo, fino a 24 caratteri; maiuscole e minuscole sono uguali\n"
+    "  --numero K     comincia dall'esercizio K (da 1 a 9999; senza, dal primo)\n"
+    "  --foglio FILE.pdf  scrive un foglio A4 da stampare con gli esercizi e, nelle\n"
+    "                 pagine dopo, le soluzioni; poi esce senza aprire la finestra.\n"
+    "                 Senza --esercizio sceglie un nome nuovo e lo scrive sul foglio\n"
+    "  --livello L    il grado di difficoltà del foglio: 1, 2 o 3 (senza, 1)\n"
+    "  --esercizi N   quanti esercizi ha il foglio: da 1 a 8 (senza, 4)\n"
     "\n"
     "Accetta le opzioni di ogni programma Qt, come -platform, -style, -session,\n"
     "-reverse, -qwindowgeometry e -display.\n";
@@ -122,6 +136,63 @@ inline constexpr std::string_view kVersionPrefix = "Quorvi ";  // followed by th
 // The refused argument stands between the two.
 inline constexpr std::string_view kUnknownOptionPrefix = "Quorvi: opzione non riconosciuta: «";
 inline constexpr std::string_view kUnknownOptionSuffix = "»\n";
+
+// A class's exercises, drawn from a name (model/exercise_name.h).
+// "Quorvi - 3b-martedi, esercizio 2": the window's title while a name is in use.
+std::string namedCaption(std::string_view name, int number);
+// Why a name was not used, to follow "il nome «...» ".
+std::string_view nameFaultReason(NameFault fault);
+// What the command line says of a value it cannot use, a line each.
+std::string badName(std::string_view given, NameFault fault);
+std::string badValue(std::string_view option, std::string_view wants, std::string_view given);
+std::string missingValue(std::string_view option);
+std::string givenTwice(std::string_view option);
+std::string onlyWith(std::string_view option, std::string_view with);
+std::string unwritableSheet(std::string_view file, std::string_view why);
+inline constexpr std::string_view kWantsNumber = "un numero da 1 a 9999";
+inline constexpr std::string_view kWantsLevel = "1, 2 o 3";
+inline constexpr std::string_view kWantsCount = "un numero da 1 a 8";
+inline constexpr std::string_view kWantsFile = "il nome di un file";
+// The page opened with a name or a number in its address that it cannot
+// use: one line on the start panel, and the exercises are drawn as without.
+inline constexpr std::string_view kNameNotUsed = "Il nome dell'esercizio non è valido: si gioca senza nome.";
+inline constexpr std::string_view kNumberNotUsed =
+    "Il numero dell'esercizio non è valido: si gioca senza nome.";
+// Why a sheet could not be written, to follow unwritableSheet's colon.
+inline constexpr std::string_view kNoSuchFolder = "la cartella non esiste";
+inline constexpr std::string_view kIsAFolder = "è una cartella";
+inline constexpr std::string_view kCannotWrite = "la cartella non si può scrivere o il disco è pieno";
+
+// The printed sheet and its key.
+// "Esercizi «3b-martedi» · livello 2", and "Esercizi con le parentesi
+// «3b-martedi» · livello 2" for the expressions with brackets.
+std::string sheetHeading(std::string_view name, int level, ExerciseKind kind = ExerciseKind::Classic);
+// How to open the same exercises on a computer and in the browser, a line
+// each, so that no address is cut; the kind's option and query with them.
+std::string sheetHowToOpen(std::string_view name, int first, int level,
+                           ExerciseKind kind = ExerciseKind::Classic);
+inline constexpr std::string_view kSheetPupil = "Nome";
+inline constexpr std::string_view kSheetDate = "Data";
+// "Esercizio 3"
+std::string sheetExercise(int number);
+// "Soluzioni · esercizi «3b-martedi» · livello 2"
+std::string keyHeading(std::string_view name, int level, ExerciseKind kind = ExerciseKind::Classic);
+// "Risultato: 37"
+std::string keyResult(std::int32_t result);
+// "pagina 2 di 3"
+std::string sheetPage(int page, int pages);
+// What the page's address adds to open a name's exercises:
+// "?esercizio=3b-martedi", and "&numero=K" from any but the first; for the
+// expressions with brackets "?parentesi&esercizio=3b-martedi".
+std::string exerciseQuery(std::string_view name, int first, ExerciseKind kind = ExerciseKind::Classic);
+// The page's own sheet: the address that opens the same exercises, the
+// button that opens the browser's print, and what to change in the sheet's
+// address when a value cannot be used ("livello" for the parameter
+// livello=), a line each.
+std::string sheetAddress(std::string_view address);
+inline constexpr std::string_view kPrint = "Stampa";
+std::string sheetBadName(std::string_view given, NameFault fault);
+std::string sheetBadValue(std::string_view parameter, std::string_view wants, std::string_view given);
 
 // The question panel's caption: "20 : 5 =", "... + 7 =", "totale =".
 std::string questionCaption(const Question& question);

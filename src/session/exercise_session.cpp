@@ -17,10 +17,19 @@ ExerciseSession::~ExerciseSession() { board_.setListener({}); }
 bool ExerciseSession::start(int level) {
   if (level < 0 || level >= static_cast<int>(kLevelPresets.size())) return false;
   if (engine_->phase() != Phase::ChoosingLevel) return false;
+  random_.beginExercise(number_);
   engine_->startExercise(level, random_);
   return true;
 }
 
-void ExerciseSession::next() { engine_->nextExercise(random_); }
+void ExerciseSession::next() {
+  if (engine_->phase() == Phase::ChoosingLevel) return;
+  random_.beginExercise(++number_);
+  engine_->nextExercise(random_);
+}
+
+void ExerciseSession::startAt(int first) {
+  if (engine_->phase() == Phase::ChoosingLevel && first >= 1) number_ = first;
+}
 
 }  // namespace quorvi

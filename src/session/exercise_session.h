@@ -63,6 +63,14 @@ class ExerciseSession {
   bool start(int level);
   // "continua": a new exercise at the level chosen at start; nothing before.
   void next();
+  // Which exercise is on the board: the first is number 1, or the number
+  // given to startAt before the start panel's OK; each "continua" counts
+  // one more. The random source hears it before each exercise's draws, so
+  // a name's exercise K is the same on every device.
+  int exerciseNumber() const { return number_; }
+  // A child who reloaded or joined late starts at exercise `first` (1 or
+  // more); counts only before the start.
+  void startAt(int first);
 
   // A press of any button or a finger on cell (r, c), and its end: the
   // session holds every press (HeldPresses), the keyboard frame's too.
@@ -84,6 +92,7 @@ class ExerciseSession {
 
  private:
   RandomSource& random_;
+  int number_ = 1;
   ExerciseKind kind_;
   ExerciseState state_;
   Board board_;

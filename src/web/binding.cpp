@@ -18,11 +18,16 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "model/exercise_name.h"
+#include "model/random_source.h"
+#include "model/texts.h"
 #include "session/exercise_session.h"
 #include "session/keyboard_frame.h"
 #include "session/narration.h"
@@ -58,23 +63,63 @@ std::string_view effectName(KeyEffect effect) {
   return "ignored";
 }
 
+// The draws a page asked for: a function's (the tests' script), a class's
+// exercises by name ({name, first}, the name already normalised: each kind
+// of exercise draws its own under one name), or none.
+std::unique_ptr<RandomSource> drawsAskedFor(const val& draw, ExerciseKind kind) {
+  const std::string type = draw.typeOf().as<std::string>();
+  if (type == "function") return std::make_unique<FunctionRandom>(draw);
+  if (type == "object" && !draw.isNull() && draw["name"].typeOf().as<std::string>() == "string") {
+    return std::make_unique<NamedRandom>(normalisedName(draw["name"].as<std::string>()),
+                                         static_cast<std::uint8_t>(kind));
+  }
+  return nullptr;
+}
+
+int firstAskedFor(const val& draw) {
+  if (draw.typeOf().as<std::string>() != "object" || draw.isNull()) return 1;
+  return numberOr(draw["first"], 1);
+}
+
+// A name from the address: {name} in small letters when it can be used,
+// else {reason}, to follow "il nome «...» ".
+val exerciseName(const std::string& given) {
+  val out = val::object();
+  const NameFault fault = nameFault(given);
+  if (fault == NameFault::None) {
+    out.set("name", normalisedName(given));
+  } else {
+    out.set("reason", text(texts::nameFaultReason(fault)));
+  }
+  return out;
+}
+
+// The exercise number of an address ("&numero=K"): 1 to 9999, or null.
+val exerciseNumber(const std::string& given) {
+  const std::optional<int> number = boundedNumber(given, 1, kMaxExerciseNumber);
+  return number ? val(*number) : val::null();
+}
+
+std::string namedCaption(const std::string& name, int number) { return texts::namedCaption(name, number); }
+
 }  // namespace
 
 // One exercise session, as a window holds it.
 class Exercise {
  public:
   // `listener(name, detail)` hears every change; `draw`, when a function,
-  // gives the draws instead of the cryptographic source; `kind`, a kind's
-  // name ("parentesi"), chooses the kind of exercise, the classic one when
-  // it names none.
-  Exercise(val listener, val draw) : Exercise(std::move(listener), std::move(draw), std::string()) {}
-  Exercise(val listener, val draw, const std::string& kind)
-      : scripted_(draw.typeOf().as<std::string>() == "function"
-                      ? std::make_unique<FunctionRandom>(std::move(draw))
-                      : nullptr),
-        session_(scripted_ ? static_cast<RandomSource&>(*scripted_) : crypto_,
-                 exerciseKindNamed(kind).value_or(ExerciseKind::Classic)),
+  // gives the draws instead of the cryptographic source, and when {name,
+  // first} draws a class's exercises from that name, from exercise `first`;
+  // `kind`, a kind's name ("parentesi"), chooses the kind of exercise, the
+  // classic one when it names none.
+  Exercise(val listener, const val& draw) : Exercise(std::move(listener), draw, std::string()) {}
+  Exercise(val listener, const val& draw, const std::string& kind)
+      : Exercise(std::move(listener), draw, exerciseKindNamed(kind).value_or(ExerciseKind::Classic)) {}
+  Exercise(val listener, const val& draw, ExerciseKind kind)
+      : scripted_(drawsAskedFor(draw, kind)),
+        session_(scripted_ ? *scripted_ : static_cast<RandomSource&>(crypto_), kind),
         relay_(std::move(listener), session_) {
+    session_.startAt(firstAskedFor(draw));
     session_.watchBoard([this](int r, int c) { relay_.cellChanged(r, c); });
     session_.setSay([this](const Heard& heard) { relay_.heard(heard); });
     session_.subscribe(relay_);
@@ -90,6 +135,9 @@ class Exercise {
   // The start panel's OK: level 0, 1 or 2 (the items "1", "2", "3").
   void startExercise(int level) { session_.start(level); }
   void nextExercise() { session_.next(); }
+  // Which exercise is on the board: 1, or the first asked for, and one more
+  // at each "continua".
+  int exerciseNumber() const { return session_.exerciseNumber(); }
   // Presses and releases of any button or a finger: true when the press went
   // down, and is then held until its release.
   bool press(int r, int c) { return session_.press(r, c); }
@@ -121,7 +169,7 @@ class Exercise {
 
  private:
   CryptoRandom crypto_;
-  std::unique_ptr<FunctionRandom> scripted_;
+  std::unique_ptr<RandomSource> scripted_;
   ExerciseSession session_;
   MomentRelay relay_;
 };
@@ -143,7 +191,11 @@ EMSCRIPTEN_BINDINGS(quorvi) {
       .function("frame", &Exercise::frame)
       .function("keyDown", &Exercise::keyDown)
       .function("keyUp", &Exercise::keyUp)
-      .function("endHeldKey", &Exercise::endHeldKey);
+      .function("endHeldKey", &Exercise::endHeldKey)
+      .function("exerciseNumber", &Exercise::exerciseNumber);
+  emscripten::function("exerciseName", &exerciseName);
+  emscripten::function("exerciseNumber", &exerciseNumber);
+  emscripten::function("namedCaption", &namedCaption);
 }
 
 }  // namespace quorvi::web

@@ -92,4 +92,8 @@ val place(int r, int c) {
   return detail;
 }
 
+int numberOr(const val& value, int otherwise) {
+  return value.typeOf().as<std::string>() == "number" ? value.as<int>() : otherwise;
+}
+
 }  // namespace quorvi::web

@@ -30,6 +30,8 @@ std::string_view phaseName(Phase phase);
 
 // Everything a view draws of cell (r, c), and what a screen reader says of it.
 val cellValue(const Board& board, int r, int c);
+// `value` when it is a number, else `otherwise`: a field a page may leave out.
+int numberOr(const val& value, int otherwise);
 // { r, c }
 val place(int r, int c);
 // { left, top, width, height }, both ways.

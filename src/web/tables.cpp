@@ -61,6 +61,8 @@ val textsValue() {
   out.set("noPanelName", text(texts::kNoPanelName));
   out.set("keyboardInstructions", text(texts::kKeyboardInstructions));
   out.set("wrongAnswer", text(texts::kWrongAnswer));
+  out.set("nameNotUsed", text(texts::kNameNotUsed));
+  out.set("numberNotUsed", text(texts::kNumberNotUsed));
   val levels = val::array();
   for (const LevelPreset& level : kLevelPresets) levels.call<void>("push", text(level.caption));
   out.set("levels", levels);

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "finger.h"
+#include "session/worked_exercise.h"
 #include "window_fixture.h"
 
 namespace quorvi::testing {
@@ -653,6 +654,55 @@ class TestQuorvi1 : public QObject {
     QVERIFY(gui.cell(1, 1)->isEnabled());
     QCOMPARE(gui.background(gui.cell(1, 1)), toQColor(clMoneyGreen));
     QVERIFY(gui.random().exhausted());
+  }
+
+  // A class's exercises: the window shows the row 1 the core draws for the
+  // name, level and number (the sheet's and the page's too), and its title
+  // names the exercise, from the start panel on and at each "continua".
+  void aNamedExerciseIsTheCoresAndItsTitleSaysWhich_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("brackets");
+    QTest::newRow("from the first, level 1") << "3b-martedi" << 0 << 1 << false;
+    QTest::newRow("joined late, level 3") << "3b-martedi" << 2 << 7 << false;
+    QTest::newRow("another name, level 2") << "4a" << 1 << 1 << false;
+    QTest::newRow("with brackets, joined late, level 2") << "3b-martedi" << 1 << 4 << true;
+  }
+  void aNamedExerciseIsTheCoresAndItsTitleSaysWhich() {
+    QFETCH(QString, name);
+    QFETCH(int, level);
+    QFETCH(int, first);
+    QFETCH(bool, brackets);
+    const ExerciseKind kind = brackets ? ExerciseKind::Brackets : ExerciseKind::Classic;
+    const std::vector<WorkedExercise> core = workSeries({name.toStdString(), level, first, 2, kind});
+    auto rowOne = [](const WorkedExercise& worked) {
+      QStringList captions;
+      for (const std::string& caption : worked.rows.front()) captions.append(QString::fromStdString(caption));
+      return captions.join(QLatin1Char(' '));
+    };
+    auto title = [&](int number) {
+      return QStringLiteral("Quorvi - %1, esercizio %2").arg(name).arg(number);
+    };
+    Tquorvi1f& w = gui.openNamed(name.toStdString(), first, kind);
+    QCOMPARE(w.windowTitle(), title(first));
+    chooseLevel(level);
+    QCOMPARE(gui.rowText(1), rowOne(core[0]));
+    gui.click(gui.cell(1, w.state().equalsColumn));
+    gui.answer(QString::number(core[0].result));
+    QVERIFY(gui.control("continua")->isVisible());
+    gui.click(gui.control("continua"));
+    QCOMPARE(w.windowTitle(), title(first + 1));
+    QCOMPARE(gui.rowText(1), rowOne(core[1]));
+  }
+
+  void withoutANameTheTitleStaysTheProgramsName() {
+    Tquorvi1f& w = gui.open(allPlus(0) + allPlus(9));
+    chooseLevel(0);
+    gui.click(gui.cell(1, 24));
+    gui.answer(QStringLiteral("0"));
+    gui.click(gui.control("continua"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quorvi"));
   }
 
   void wholeExercisePlayedWithMouseAndKeyboard() {

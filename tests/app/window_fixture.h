@@ -76,6 +76,24 @@ class WindowFixture {
     options.screenHeight = screenHeight;
     options.kind = kind;
     make(std::move(options), std::move(script));
+    return shown();
+  }
+
+  // A class's exercises: the window draws them from `name` (normalised) as
+  // the program does, from exercise `first` on.
+  Tquorvi1f& openNamed(std::string name, int first = 1, ExerciseKind kind = ExerciseKind::Classic,
+                       int screenHeight = 500) {
+    WindowOptions options;
+    options.exerciseName = std::move(name);
+    options.firstExercise = first;
+    options.kind = kind;
+    options.screenHeight = screenHeight;
+    make(std::move(options), std::unique_ptr<RandomSource>{});
+    return shown();
+  }
+
+  // The window made, shown offscreen and active.
+  Tquorvi1f& shown() {
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     window_->show();
     QApplication::setActiveWindow(window_.get());

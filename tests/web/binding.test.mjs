@@ -15,6 +15,9 @@ import { shownCells } from './shown_cells.mjs';
 const dir = process.env.QUORVI_WEB_DIR;
 const { default: Quorvi } = await import(path.join(dir, 'quorvi-core.js'));
 const core = await Quorvi({ wasmBinary: fs.readFileSync(path.join(dir, 'quorvi-core.wasm')) });
+// The printed sheet's own module: the same core with the sheet's calls.
+const { default: QuorviSheet } = await import(path.join(dir, 'quorvi-sheet.js'));
+const sheetCore = await QuorviSheet({ wasmBinary: fs.readFileSync(path.join(dir, 'quorvi-sheet.wasm')) });
 // What the start panel is drawn from before the core has loaded.
 const { scaling, snapshot } = await import(path.join(dir, 'js', 'snapshot.js'));
 const { coreBeforeTheCore } = await import(path.join(dir, 'js', 'layout.js'));
@@ -352,6 +355,79 @@ test('each key is one call: what it did and where the frame is after it', () => 
 
 test('the panels that go by themselves stay as long as the core says', () => {
   assert.deepEqual(core.durations(), { noPanelMs: 1000, refusalNoteMs: 2000 });
+});
+
+// A class's exercises: the same name, level and number give the same row 1
+// as the desktop's core (tests/tst_worked_exercise.cpp pins these rows).
+test('a name draws the same exercise K on every device, and counts at each continua', () => {
+  const captions = (ex) => row(ex, 1).map((c) => c.caption).join(' ');
+  const named = (first) => exercise({ name: '3b-martedi', first });
+  const { ex } = named(1);
+  assert.equal(ex.exerciseNumber(), 1);
+  ex.startExercise(0);
+  assert.equal(captions(ex), '25 + 22 - 15 + 10 - 17 + 18 + 30 : 6 + 3 x 1 + 36 : 6 =');
+  ex.nextExercise();
+  assert.equal(ex.exerciseNumber(), 2);
+  assert.equal(captions(ex), '22 + 17 - 6 + 7 + 19 - 24 : 4 - 5 x 1 - 1 x 3 - 8 =');
+  const late = named(2).ex;
+  assert.equal(late.exerciseNumber(), 2);
+  late.startExercise(0);
+  assert.equal(captions(late), '22 + 17 - 6 + 7 + 19 - 24 : 4 - 5 x 1 - 1 x 3 - 8 =');
+  const other = exercise({ name: '4a', first: 1 }).ex;
+  other.startExercise(0);
+  assert.equal(captions(other), '29 + 4 x 1 - 9 : 3 - 5 x 5 + 16 - 4 : 2 + 3 x 4 =');
+  assert.equal(core.namedCaption('3b-martedi', 2), 'Quorvi - 3b-martedi, esercizio 2');
+});
+
+test('a name from the address is read as the desktop reads it, or refused with its reason', () => {
+  assert.deepEqual({ ...core.exerciseName('3B-Martedi') }, { name: '3b-martedi' });
+  for (const [given, reason] of [
+    ['', 'è vuoto'],
+    ['abcdefghijklmnopqrstuvwxy', 'ha più di 24 caratteri'],
+    ['3B martedì', 'può avere solo lettere senza accenti, cifre e "-"'],
+    ['3B-', 'può avere "-" solo tra due lettere o cifre'],
+  ]) {
+    assert.deepEqual({ ...core.exerciseName(given) }, { reason }, given);
+  }
+  assert.equal(core.exerciseNumber('12'), 12);
+  for (const given of ['0', '10000', '-1', 'tre', '']) assert.equal(core.exerciseNumber(given), null, given);
+});
+
+// The page's sheet: the address judged as the desktop judges --foglio, and
+// the exercises worked in the key's order by the core, row 1 the same as the
+// page plays (and as the desktop's core pins).
+test('a sheet\'s address gives the name\'s exercises worked row by row, or what to change', () => {
+  const asked = sheetCore.sheetRequest({ esercizio: '3B-Martedi', esercizi: '2' }, 'https://scuola.example/q/');
+  assert.equal(asked.fault, undefined);
+  assert.deepEqual([asked.name, asked.level, asked.first, asked.count, asked.drawn], ['3b-martedi', 1, 1, 2, false]);
+  assert.equal(asked.heading, 'Esercizi «3b-martedi» · livello 1');
+  assert.equal(asked.address, 'Nel browser: https://scuola.example/q/?esercizio=3b-martedi');
+  const worked = sheetCore.workedSeries(asked);
+  assert.deepEqual(worked.map((w) => w.rows[0].join(' ')), [
+    '25 + 22 - 15 + 10 - 17 + 18 + 30 : 6 + 3 x 1 + 36 : 6 =',
+    '22 + 17 - 6 + 7 + 19 - 24 : 4 - 5 x 1 - 1 x 3 - 8 =',
+  ]);
+  for (const w of worked) {
+    // The last row ends with the result after its "=", as the board shows it.
+    assert.deepEqual(w.rows.at(-1).slice(-2), ['=', String(w.result)]);
+    assert.equal(w.resultText, `Risultato: ${w.result}`);
+  }
+  const late = sheetCore.sheetRequest({ esercizio: '4a', numero: '37', livello: '3', esercizi: '8' }, '/');
+  assert.deepEqual([late.level, late.first, late.count], [3, 37, 8]);
+  const lateWorked = sheetCore.workedSeries(late);
+  assert.deepEqual(lateWorked.map((w) => w.number), [37, 38, 39, 40, 41, 42, 43, 44]);
+  assert.equal(lateWorked[0].rows[0].join(' '), '9 x 4 + 49 + 61 - 40 + 50 + 56 : 8 + 20 + 10 x 9 + 24 =');
+  const drawn = sheetCore.sheetRequest({}, '/');
+  assert.equal(drawn.drawn, true);
+  assert.deepEqual({ ...core.exerciseName(drawn.name) }, { name: drawn.name });
+  for (const [address, fault] of [
+    [{ esercizio: '4a-' }, 'Cambia l\'indirizzo del foglio: il nome «4a-» può avere "-" solo tra due lettere o cifre.'],
+    [{ esercizio: '4a', livello: '4' }, 'Cambia l\'indirizzo del foglio: livello= vuole 1, 2 o 3, non «4».'],
+    [{ esercizi: '9' }, 'Cambia l\'indirizzo del foglio: esercizi= vuole un numero da 1 a 8, non «9».'],
+    [{ numero: '0' }, 'Cambia l\'indirizzo del foglio: numero= vuole un numero da 1 a 9999, non «0».'],
+  ]) {
+    assert.deepEqual({ ...sheetCore.sheetRequest(address, '/') }, { fault }, JSON.stringify(address));
+  }
 });
 
 test('an exercise of the kind with brackets is made by its name and played as the core plays it', () => {

@@ -460,6 +460,115 @@ class TestStart(unittest.TestCase):
                     self.assertIsNone(page.live_row())
 
 
+# A class's exercises drawn from a name in the address: row 1 is the one the
+# core's own suite pins for that name, level and number natively
+# (tests/tst_worked_exercise.cpp), so the page, in every engine, and the
+# desktop show the same exercise.
+NAMED = [
+    # label, query, the level's item index, the name as every device reads it, the number, row 1
+    ("the first, capitals", "?esercizio=3B-Martedi", 0, "3b-martedi", 1,
+     "25 + 22 - 15 + 10 - 17 + 18 + 30 : 6 + 3 x 1 + 36 : 6 ="),
+    ("another level", "?esercizio=3b-martedi", 1, "3b-martedi", 1,
+     "46 + 35 - 22 + 17 - 24 + 30 + 56 : 8 + 4 x 2 + 64 : 8 ="),
+    ("joined at the second", "?esercizio=3b-martedi&numero=2", 0, "3b-martedi", 2,
+     "22 + 17 - 6 + 7 + 19 - 24 : 4 - 5 x 1 - 1 x 3 - 8 ="),
+    ("another name", "?esercizio=4a", 0, "4a", 1, "29 + 4 x 1 - 9 : 3 - 5 x 5 + 16 - 4 : 2 + 3 x 4 ="),
+    ("late, at level 3", "?numero=37&esercizio=4A", 2, "4a", 37,
+     "9 x 4 + 49 + 61 - 40 + 50 + 56 : 8 + 20 + 10 x 9 + 24 ="),
+]
+NAME_NOT_USED = "Il nome dell'esercizio non è valido: si gioca senza nome."
+NUMBER_NOT_USED = "Il numero dell'esercizio non è valido: si gioca senza nome."
+# What the page cannot use: the start panel says so, and plays as without.
+REFUSED = [
+    ("a blank and an accent", "?esercizio=3B%20marted%C3%AC", NAME_NOT_USED),
+    ("too long", "?esercizio=" + "a" * 25, NAME_NOT_USED),
+    ("a dash last", "?esercizio=4a-", NAME_NOT_USED),
+    ("empty", "?esercizio=", NAME_NOT_USED),
+    ("number 0", "?esercizio=4a&numero=0", NUMBER_NOT_USED),
+    ("number in words", "?esercizio=4a&numero=tre", NUMBER_NOT_USED),
+]
+INSIDE = """
+const [inner, outer] = [arguments[0], arguments[1]].map((id) => document.getElementById(id).getBoundingClientRect());
+return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top
+  && inner.bottom <= outer.bottom;
+"""
+
+
+def row_one(page):
+    return " ".join(cell["caption"] for cell in page.board()[0])
+
+
+class TestClass(unittest.TestCase):
+    """The same exercises for the whole class: ?esercizio=NAME&numero=K."""
+
+    def setUp(self):
+        self.page = open_page(URL)
+        self.addCleanup(self.page.close)
+
+    def open(self, query):
+        """The page at its address with `query`, loaded anew and ready."""
+        self.page.go(URL + query)
+        self.page.wait_until("ready")
+        return self.page
+
+    @staticmethod
+    def start(page, level_index):
+        page.click('#livello input[value="%d"]' % level_index)
+        page.click("#BitBtn2")
+        page.wait_for(lambda: page.live_row() == 1, "row 1 is written")
+
+    @staticmethod
+    def finish(page):
+        signs = page.signs(1)
+        page.click_cell(1, len(signs))
+        page.answer(value(signs))
+        page.wait_for(lambda: page.shown("continua"), "continua")
+
+    def test_a_name_draws_the_cores_row_one_and_the_title_says_its_number(self):
+        for label, query, level, name, number, row in NAMED:
+            with self.subTest(label):
+                page = self.open(query)
+                title = "Quorvi - %s, esercizio %d" % (name, number)
+                self.assertEqual(page.js("return document.title"), title, "at the start panel")
+                self.assertFalse(page.shown("nameNote"))
+                self.start(page, level)
+                self.assertEqual(row_one(page), row)
+                self.assertEqual(page.js("return document.title"), title)
+
+    def test_continua_draws_the_next_exercise_and_the_title_follows(self):
+        page = self.open("?esercizio=3B-martedi")
+        self.start(page, 0)
+        self.finish(page)
+        self.assertEqual(page.js("return document.title"), "Quorvi - 3b-martedi, esercizio 1")
+        page.click("#continua")
+        page.wait_for(lambda: page.live_row() == 1, "the next exercise")
+        self.assertEqual(page.js("return document.title"), "Quorvi - 3b-martedi, esercizio 2")
+        self.assertEqual(row_one(page), NAMED[2][5])
+        self.finish(page)
+        page.click("#continua")
+        page.wait_for(lambda: page.live_row() == 1, "the third exercise")
+        self.assertEqual(page.js("return document.title"), "Quorvi - 3b-martedi, esercizio 3")
+
+    def test_what_it_cannot_use_is_said_on_the_start_panel_and_it_plays_without(self):
+        for label, query, note in REFUSED:
+            with self.subTest(label):
+                page = self.open(query)
+                page.wait_for(lambda: page.shown("nameNote"), "the line on the start panel")
+                self.assertEqual(page.text("nameNote"), note)
+                self.assertTrue(page.js(INSIDE, "nameNote", "Panel1"), "the line stands on the start panel")
+                self.assertEqual(page.js("return document.title"), "Quorvi")
+                page.press_key("Enter")
+                page.wait_for(lambda: page.live_row() == 1, "row 1, drawn as without a name")
+                self.assertEqual(page.js("return document.title"), "Quorvi")
+
+    def test_without_a_name_no_line_and_the_title_as_ever(self):
+        for query in ("", "?numero=2", "?classe=3B"):
+            with self.subTest(query or "no query"):
+                page = self.open(query)
+                self.assertFalse(page.shown("nameNote"))
+                self.assertEqual(page.js("return document.title"), "Quorvi")
+
+
 class TestScreens(unittest.TestCase):
     """The layout at the sizes schools have: M, the first cell, the panels'
     places, nothing off the screen; a screenshot of each for a person to see."""

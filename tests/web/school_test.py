@@ -339,6 +339,27 @@ class TestOffline(unittest.TestCase):
         page.answer(value(signs))
         page.wait_for(lambda: page.shown("continua"), "the exercise ends offline")
 
+    def test_a_class_address_opens_offline_and_a_sheet_opened_once_prints_offline(self):
+        server, url = serve(edition_copy())
+        page = open_page(url)
+        self.addCleanup(page.close)
+        controlled(page)
+        # The sheet's files are not downloaded at the first visit: the
+        # worker keeps them as a sheet asks for them.
+        page.go(url + "foglio.html?esercizio=4a&esercizi=1")
+        page.wait_until("sheetReady")
+        sheet_cells = page.js("return document.querySelectorAll('#sheet .cell').length")
+        self.assertGreater(sheet_cells, 0)
+        page.cut_network()
+        server.shutdown()
+        server.server_close()
+        page.go(url + "?esercizio=4A&numero=2")
+        page.wait_until("ready")
+        self.assertEqual(page.js("return document.title"), "Quorvi - 4a, esercizio 2")
+        page.go(url + "foglio.html?esercizio=4a&esercizi=1&livello=1")
+        page.wait_until("sheetReady")
+        self.assertEqual(page.js("return document.querySelectorAll('#sheet .cell').length"), sheet_cells)
+
 
     def test_the_expressions_with_brackets_open_offline_too(self):
         server, url = serve(edition_copy())

@@ -85,8 +85,9 @@ int answer(std::string_view option, std::ostream& out) {
 }  // namespace
 
 std::optional<int> answerCommandLine(std::span<const char* const> arguments, std::ostream& out,
-                                     std::ostream& err, ExerciseKind& kind) {
+                                     std::ostream& err, ProgramRequest& request) {
   std::string_view first;  // the first of --help and --version, which answers
+  ClassOptions options;
   for (auto rest = arguments.subspan(1); !rest.empty();) {
     const std::string_view given = rest.front();
     if (given == "--help" || given == "--version") {
@@ -95,15 +96,19 @@ std::optional<int> answerCommandLine(std::span<const char* const> arguments, std
     } else if (const std::size_t length = qtOptionLength(rest); length > 0) {
       rest = rest.subspan(length);  // Qt takes it when it starts
     } else if (given == kBracketsOption) {
-      kind = ExerciseKind::Brackets;
+      request.kind = ExerciseKind::Brackets;
       rest = rest.subspan(1);
+    } else if (const std::optional<std::size_t> taken = options.take(rest, err); taken != 0) {
+      if (!taken) return kUsageError;
+      rest = rest.subspan(*taken);
     } else {
       err << texts::kUnknownOptionPrefix << given << texts::kUnknownOptionSuffix << texts::kUsage;
       return kUsageError;
     }
   }
-  if (first.empty()) return std::nullopt;
-  return answer(first, out);
+  if (!first.empty()) return answer(first, out);
+  if (!options.judge(request, err)) return kUsageError;
+  return std::nullopt;
 }
 
 }  // namespace quorvi

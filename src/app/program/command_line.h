@@ -8,7 +8,7 @@
 #include <ostream>
 #include <span>
 
-#include "model/exercise_kind.h"
+#include "program/class_options.h"
 
 namespace quorvi {
 
@@ -17,11 +17,14 @@ namespace quorvi {
 // --version the version on `out`, and the program then ends with the code
 // returned (0); the first of the two given answers. Qt's own options
 // (-platform, -style, -session, -reverse, -display ...) are let through with
-// their values for the toolkit to take as it starts. --parentesi sets `kind`
-// to the expressions with brackets (left as it is given otherwise), once or
-// more. Any other argument is refused on `err`, with the usage, and the code
-// 2. Otherwise the result is empty: the window opens, of that kind.
+// their values for the toolkit to take as it starts. --parentesi, once or
+// more, asks for the expressions with brackets (request.kind). The options
+// of a class's exercises (--esercizio, --numero, --foglio, --livello,
+// --esercizi) fill `request`; a value they cannot use is refused on `err`
+// in one line, with the code 2. Any other argument is refused on `err`,
+// with the usage, and the code 2. Otherwise the result is empty: the window
+// opens, of that kind, or the sheet is written.
 std::optional<int> answerCommandLine(std::span<const char* const> arguments, std::ostream& out,
-                                     std::ostream& err, ExerciseKind& kind);
+                                     std::ostream& err, ProgramRequest& request);
 
 }  // namespace quorvi

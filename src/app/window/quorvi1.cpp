@@ -57,20 +57,32 @@ QString information(ExerciseKind kind) {
   return lines.join(QLatin1Char('\r'));
 }
 
+// The window's own draws: from the name when a class's exercises are asked
+// for, else from the clock.
+std::unique_ptr<RandomSource> ownDraws(const WindowOptions& options) {
+  if (options.random) return nullptr;
+  if (!options.exerciseName.empty())
+    return std::make_unique<NamedRandom>(options.exerciseName, static_cast<std::uint8_t>(options.kind));
+  return std::make_unique<SeededRandom>(clockSeed());
+}
+
 }  // namespace
 
 Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
     : QMainWindow(parent),
       screenHeight_(options.screenHeight),
       room_(options.clientArea),
-      ownRandom_(options.random ? nullptr : std::make_unique<SeededRandom>(clockSeed())),
+      ownRandom_(ownDraws(options)),
       session_(options.random ? *options.random : *ownRandom_, options.kind),
-      messageBox_(std::move(options.messageBox)) {
+      messageBox_(std::move(options.messageBox)),
+      exerciseName_(std::move(options.exerciseName)) {
   installAccessibility();
   if (!messageBox_) messageBox_ = [this](const MessageBoxRequest& request) { execMessageBox(request, this); };
 
   setObjectName(QStringLiteral("quorvi1f"));
   setWindowTitle(qtText(texts::kCaption));
+  session_.startAt(options.firstExercise);
+  showExerciseName();
   setFont(windowFont());
   createMenu();
   createClientArea();
@@ -268,6 +280,13 @@ void Tquorvi1f::showMessage(QMessageBox::Icon icon, const QString& text) {
   if (!isVisible()) return;
   activateWindow();
   if (focused && focused->isVisible()) focused->setFocus(Qt::OtherFocusReason);
+}
+
+void Tquorvi1f::exerciseStarted() { showExerciseName(); }
+
+void Tquorvi1f::showExerciseName() {
+  if (exerciseName_.empty()) return;
+  setWindowTitle(qtText(texts::namedCaption(exerciseName_, session_.exerciseNumber())));
 }
 
 void Tquorvi1f::answerNotANumber(const std::string& typed) {

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QSize>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/board.h"
@@ -51,8 +52,13 @@ struct WindowOptions {
   int screenHeight = 0;
   QSize clientArea;
   // The draws of every exercise; nullptr gives the window a generator of its
-  // own, seeded from the clock at start-up. Not owned.
+  // own: the name's (NamedRandom) when there is one, else one seeded from
+  // the clock at start-up. Not owned.
   RandomSource* random = nullptr;
+  // A class's exercises: the name (normalised) and the number of the first
+  // exercise; the title says both while a name is in use. Empty: none.
+  std::string exerciseName;
+  int firstExercise = 1;
   // Which exercises the window plays, for as long as it is open.
   ExerciseKind kind = ExerciseKind::Classic;
   // Shows a modal box; empty shows a real one.
@@ -92,6 +98,10 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   void keepInView(QWidget* focused);
   void showMessage(QMessageBox::Icon icon, const QString& text);
 
+  // The title names the exercise while a name is in use.
+  void exerciseStarted() override;
+  void showExerciseName();
+
   // The moments the panels leave to the window: its boxes.
   void answerNotANumber(const std::string& typed) override;
   void internalFault(const std::string& message) override;
@@ -103,6 +113,7 @@ class Tquorvi1f final : public QMainWindow, private ExerciseEvents {
   std::unique_ptr<RandomSource> ownRandom_;
   ExerciseSession session_;
   MessageBoxFn messageBox_;
+  std::string exerciseName_;
 
   QScrollArea* scroller = nullptr;
   BoardView* clientArea = nullptr;

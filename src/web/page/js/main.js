@@ -8,6 +8,7 @@
 // view only draws what it is told, and the inputs hand the child's presses,
 // keys and answers back.
 import { BoardView } from './board_view.js';
+import { ExerciseTitle, exercisesAsked } from './class_exercises.js';
 import { loadCore } from './core.js';
 import { $ } from './dom.js';
 import { fitAll } from './fit.js';
@@ -33,8 +34,10 @@ export async function assemble(start, handOver) {
   const texts = core.texts();
   const layout = new Layout(core);
   const moments = new Moments();
-  const views = makeViews(core, texts, layout, moments);
+  const asked = exercisesAsked(core, texts, window.location.search);
+  const views = makeViews(core, texts, layout, moments, asked.draws);
   subscribeInOrder(moments, start, views);
+  if (asked.name) moments.subscribe(new ExerciseTitle(core, asked.name, views.exercise));
   // A newer release waits for the end of every exercise: this one's too, from
   // the first, which an OK pressed while the core loaded starts at attach().
   const offline = new OfflineRelease(views.exercise, $('continua'));
@@ -68,13 +71,14 @@ function nextTask() {
 // changed cell first, as the window's board view does; then every view
 // hears the moment. The question panel hands its answer box to those that
 // work with it. Of the two inputs' listeners to one event (the window losing
-// the focus), the pointer's comes first.
-function makeViews(core, texts, layout, moments) {
+// the focus), the pointer's comes first. `draws`: a class's exercises by
+// their name ({name, first}), or undefined for the browser's own draws.
+function makeViews(core, texts, layout, moments, draws) {
   let board = null;
   const exercise = new core.Exercise((name, detail) => {
     if (name === 'cell') board.cellChanged(detail);
     else moments.tell(name, detail);
-  }, undefined, kindOfTheAddress());
+  }, draws, kindOfTheAddress());
   board = new BoardView(layout, $('board'));
   const pointer = new PointerInput(exercise, board, $('board'));
   const keyboard = new KeyboardFrame(exercise, board, $('board'));
