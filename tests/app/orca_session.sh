@@ -103,15 +103,22 @@ done
 [[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ]] ||
   fail "the speech dispatcher did not start: $(cat "$work/speech-dispatcher.log")"
 
-# Orca refuses to start while any process of this user is named orca, on
-# any display: the check is skipped, since this one has its own buses.
+# Orca's launcher refuses to start while any process of this user is named
+# orca, on any display ("Un altro processo del lettore di schermo è già in
+# esecuzione"): a blind developer's own Orca, another test's. This one has
+# buses, a home and a speech dispatcher of its own, so the check is skipped;
+# and it takes another name, so that it stops no other Orca in turn (nor is
+# ended by an "orca --replace" elsewhere). The launcher's main reads its
+# module's own globals, not the copy run_path returns: the patch goes there.
 mkdir "$work/orca"
 /usr/bin/python3 -c '
 import runpy, sys
 sys.argv = ["orca"] + sys.argv[1:]
-orca = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
-orca["otherOrcas"] = lambda: []
-sys.exit(orca["main"]())
+launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"].__globals__
+launcher["otherOrcas"] = lambda: []
+name_process = launcher["setProcessName"]
+launcher["setProcessName"] = lambda name: name_process("quorvi-orca")
+sys.exit(launcher["main"]())
 ' --user-prefs "$work/orca" --debug-file "$work/orca.log" >"$work/orca-out.log" 2>&1 &
 orca_pid=$!
 session_process "$orca_pid"

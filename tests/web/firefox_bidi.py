@@ -139,19 +139,22 @@ def python_value(remote):
     return remote
 
 
-def launch(folder, width, height):
-    """Starts Firefox on a fresh profile in folder; returns the process and
-    its BiDi address."""
+def launch(folder, width, height, headless=True):
+    """Starts Firefox on a fresh profile in folder, headless or with a window
+    on the display; returns the process and its BiDi address."""
     profile = os.path.join(folder, "profile")
     os.makedirs(profile)
     with open(os.path.join(profile, "user.js"), "w") as f:
         for name, value in PREFS.items():
             f.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
     log_path = os.path.join(folder, "firefox.log")
-    env = dict(os.environ, MOZ_HEADLESS="1", MOZ_CRASHREPORTER_DISABLE="1")
-    env.pop("DISPLAY", None)
+    env = dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1")
+    if headless:
+        env["MOZ_HEADLESS"] = "1"
+        env.pop("DISPLAY", None)
     with open(log_path, "w") as log:
-        process = subprocess.Popen([FIREFOX, "--headless", "--no-remote", "--profile", profile,
+        process = subprocess.Popen([FIREFOX] + (["--headless"] if headless else []) +
+                                   ["--no-remote", "--profile", profile,
                                     "--remote-debugging-port=0", "--window-size=%d,%d" % (width, height),
                                     "about:blank"], stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
                                    env=env, preexec_fn=ends_with_the_tests)
@@ -184,11 +187,11 @@ class FirefoxPage(W3CInput, PageBase):
 
     engine = "firefox"
 
-    def __init__(self, url, width=1366, height=768, scale=1, before=None, until="ready"):
+    def __init__(self, url, width=1366, height=768, scale=1, before=None, until="ready", headless=True):
         self.folder = tempfile.mkdtemp(prefix="quorvi-firefox-")
         self.process = self.bidi = None
         try:
-            self.process, address = launch(self.folder, width, height)
+            self.process, address = launch(self.folder, width, height, headless)
             self.bidi = Bidi(address)
             self.context = self.foreground_tab()
             self.scale = scale

@@ -4,18 +4,22 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A whole exercise of the browser edition played by keys alone, heard
-through Orca in Chromium.
+"""The browser edition played by keys alone, heard through Orca with its
+default settings, in Chromium or in Firefox ESR (QUORVI_ENGINE): the level
+chosen with the arrows as the page tells, then a whole exercise; and, the
+page loaded again, the other end of the levels.
 
 Usage: orca_web_test.py EDITION_DIR WORK ORCA_PID, in the session that
 orca_web_test.sh makes. WORK holds spoken.txt (every text the speech
 dispatcher was given to say) and orca.log (Orca's debug log). Keys go
 through the X server as a keyboard's would (xdotool), so Orca hears them
 first, as it does a child's; the exercise is random, so the board is read
-from the page (through Selenium) to know what to press and what must be
-heard. At the end each moment's words must be among Orca's SPEECH OUTPUT.
+from the page (through Selenium, or WebDriver BiDi in Firefox) to know what
+to press and what must be heard. At the end each moment's words must be
+among Orca's SPEECH OUTPUT.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -24,15 +28,13 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "app"))
 sys.path.insert(0, HERE)
-from browser import CHROMEDRIVER, CHROMIUM, serve  # noqa: E402
+from browser import CHROMEDRIVER, CHROMIUM, ENGINE, serve  # noqa: E402
 from expression import EQUALS, value, word  # noqa: E402
 import orca_test  # noqa: E402
 from orca_test import Ears, check_orca_log, fail, key, spoken  # noqa: E402
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.options import Options  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
 
 TIMEOUT = 20.0
+SIZE = (1366, 768)
 
 
 def wait_for(what, probe, timeout=TIMEOUT):
@@ -63,6 +65,10 @@ def wait_until_quiet(ears, what, quiet=2.0, timeout=40.0):
 
 
 def start_chromium(work, url):
+    from selenium import webdriver
+    from selenium.webdriver.chrome.options import Options
+    from selenium.webdriver.chrome.service import Service
+
     options = Options()
     options.binary_location = CHROMIUM
     # A window on the private X server, its accessibility tree always on the
@@ -80,17 +86,54 @@ def start_chromium(work, url):
     driver.set_page_load_timeout(TIMEOUT)
     driver.set_script_timeout(TIMEOUT)
     driver.get(url)
-    wait_for("the page is ready", lambda: driver.execute_script(
-        "return document.documentElement.dataset.ready === 'true'"))
     return driver
 
 
-def give_keyboard_to(driver):
+class Chromium:
+    def __init__(self, work, url):
+        self.driver = start_chromium(work, url)
+        self.wait_until_ready()
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait_until_ready(self):
+        wait_for("the page is ready", lambda: self.js("return document.documentElement.dataset.ready === 'true'"))
+
+    def reload(self):
+        self.driver.refresh()
+        self.wait_until_ready()
+
+    def close(self):
+        self.driver.quit()
+
+
+class Firefox:
+    """A window on the private X server, its accessibility tree on the
+    accessibility bus, as Firefox gives it to a screen reader."""
+
+    def __init__(self, work, url):
+        from firefox_bidi import FirefoxPage
+        os.environ["GNOME_ACCESSIBILITY"] = "1"
+        self.page = FirefoxPage(url, *SIZE, headless=False)
+
+    def js(self, script, *args):
+        return self.page.js(script, *args)
+
+    def reload(self):
+        self.page.reload()
+        self.page.wait_until("ready")
+
+    def close(self):
+        self.page.close()
+
+
+def give_keyboard_to(page):
     """There is no window manager: the keyboard goes to the browser's window
     because the pointer stands on it (the X server's PointerRoot focus), the
     window being at the top left and as big as the screen."""
     subprocess.run(["xdotool", "mousemove", "683", "400"], check=True)
-    title = driver.title
+    title = page.js("return document.title")
     windows = wait_for("the browser's window", lambda: subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True, text=True).stdout.split())
     subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=False, timeout=10)
@@ -111,11 +154,11 @@ return out;
 
 
 class Board:
-    def __init__(self, driver):
-        self.driver = driver
+    def __init__(self, page):
+        self.page = page
 
     def row(self, r):
-        return [(c, sign) for c, sign in self.driver.execute_script(READ_ROW, r)]
+        return [(c, sign) for c, sign in self.page.js(READ_ROW, r)]
 
     def complete_row(self, r):
         entries = self.row(r)
@@ -124,7 +167,7 @@ class Board:
     def focus(self):
         """[row, column] of the cell with the focus, else the focused
         element's id, name (the level items have only that) or tag."""
-        return self.driver.execute_script(
+        return self.page.js(
             "const e = document.activeElement;"
             "return e && e.classList.contains('cell') ? [Number(e.dataset.r), Number(e.dataset.c)]"
             "                                    : e && (e.id || e.name || e.tagName)")
@@ -206,36 +249,80 @@ class Player(orca_test.Player):
         return new
 
 
-START = r"2.*pulsante radio.*[Ss]cegli il grado di difficoltà"
+# How to play from the keyboard, heard once as the start panel is first
+# read (the level with the focus may go unsaid then: Orca in Chromium says
+# nothing of a focus taken while the page loaded, but that it is in focus
+# mode); each level then says its number and state.
+INSTRUCTIONS = r"[Ss]cegli il grado di difficoltà con le frecce e premi Invio"
+LEVEL = r"\b%d\.?\s+selezionato\s+pulsante radio"
+
+# Every key that reaches the page, counted: where Orca reads the page as a
+# document (browse mode) it keeps the arrows and moves its own caret.
+COUNT_KEYS = """
+window.quorviKeys = 0;
+document.addEventListener('keydown', () => { window.quorviKeys += 1; }, true);
+"""
+CHECKED = "return Number(document.querySelector('#livello input:checked').value)"
 
 
-def hear_the_start(driver, ears):
-    """The level item with its instructions, heard from the start on. Orca
-    first reads the page it loaded, and a new profile's first window may
-    leave the keyboard in the browser's own address bar: a click on the
-    page's empty teal hands the keyboard to the page, and the level item is
-    focused again as the page focuses it at start. Orca may have said it
-    while it read the page, and then says nothing of a focus that comes back
-    to it: what was heard since the start counts."""
+def hear_the_start(page, ears):
+    """The instructions, heard from the start on. Orca first reads the page
+    it loaded; a new profile's first window may leave the keyboard in the
+    browser's own address bar: then a click on the page's empty teal hands
+    the keyboard to the page, and the level item is focused again as the
+    page focuses it at start. What was heard since the start counts."""
     wait_until_quiet(ears, "the page loaded")
-    subprocess.run(["xdotool", "mousemove", "1340", "740", "click", "1"], check=True)
-    driver.execute_script("document.querySelector('#livello input:checked').focus()")
-    ears.expect("1 start", START)
+    if not page.js("return document.hasFocus()"):
+        subprocess.run(["xdotool", "mousemove", "1340", "740", "click", "1"], check=True)
+        page.js("document.querySelector('#livello input:checked').focus()")
+    ears.expect("1 start", INSTRUCTIONS)
+    page.js(COUNT_KEYS)
 
 
-def play(driver, ears):
-    board = Board(driver)
-    # The start: the level "2" with how to play from the keyboard.
-    hear_the_start(driver, ears)
+def press_on_the_levels(page, ears, name):
+    """One arrow, which must reach the page; a level it moves to is heard
+    by its number and state."""
+    before, level = page.js("return window.quorviKeys"), page.js(CHECKED)
+    ears.listen()
+    key(name)
+    wait_for("%s to reach the page (Orca keeps the arrows where it reads the page as a document)" % name,
+             lambda: page.js("return window.quorviKeys") > before, timeout=5)
+    now = page.js(CHECKED)
+    if now != level:
+        ears.expect("1 level", LEVEL % (now + 1))
+
+
+def choose_level(page, ears, heard_from, arrows, level):
+    """From the start panel as the page opens: the arrows, then Enter, which
+    must start the level they chose; the instructions were heard once."""
+    hear_the_start(page, ears)
+    for name in arrows:
+        press_on_the_levels(page, ears, name)
+    if page.js(CHECKED) != level:
+        fail("%s left the level at %d, not at %d" % (" ".join(arrows), page.js(CHECKED) + 1, level + 1))
+    board = Board(page)
     where = board.focus()
-    print("after reading the page, the focus is on %r" % where)
     ears.listen()
     key("Return")
     first = wait_for("row 1 on the board after Enter (the focus was on %r)" % where,
                      lambda: board.complete_row(1))
     if len(first) != 24:
-        fail("row 1 of level 2 holds %d cells, not 24" % len(first))
+        fail("row 1 holds %d cells, not 24" % len(first))
+    started = page.js(CHECKED)
+    if started != level:
+        fail("Enter started level %d, not the %d chosen" % (started + 1, level + 1))
     ears.expect("1 exercise started", r"Nuovo esercizio\.\s+Riga 1,\s+" + spoken(words(first)))
+    said = " ".join(ears.text()[heard_from:].split())
+    times = len(re.findall(INSTRUCTIONS, said))
+    if times != 1:
+        fail("the instructions were heard %d times from the page's load to the first row: %r" % (times, said))
+    print("%-20s heard: %s" % ("1 start to row 1", said))
+    return board, first
+
+
+def play(page, ears, heard_from):
+    """Level "3" by one Right, and its whole exercise."""
+    board, first = choose_level(page, ears, heard_from, ["Right"], 2)
     # Where Orca reads the page as a document (browse mode) the arrows move
     # its own caret and never reach the page's frame: on the board it must be
     # in focus mode (it says so when it switches; it may be in it already,
@@ -260,19 +347,32 @@ def play(driver, ears):
     wait_for("the focus on continua", lambda: board.focus() == "continua")
 
 
+ENGINES = {"chromium": Chromium, "firefox": Firefox}
+
+
 def main():
     edition, work, orca_pid = sys.argv[1], sys.argv[2], int(sys.argv[3])
     ears = Ears(os.path.join(work, "spoken.txt"))
     server, url = serve(edition)
-    driver = None
+    page = None
     try:
+        page = ENGINES[ENGINE](work, url)
+        # The window takes the keyboard first, then the page loads, as a
+        # child's does: Orca in Firefox leaves focus mode as the window is
+        # given the keyboard, and says nothing of a focus it had read.
+        give_keyboard_to(page)
         ears.listen()
-        driver = start_chromium(work, url)
-        give_keyboard_to(driver)
-        play(driver, ears)
+        heard_from = ears.mark
+        page.reload()
+        play(page, ears, heard_from)
+        # The page again: "1" by two Lefts, the second one held at the end.
+        ears.listen()
+        heard_from = ears.mark
+        page.reload()
+        choose_level(page, ears, heard_from, ["Left", "Left"], 0)
     finally:
-        if driver is not None:
-            driver.quit()
+        if page is not None:
+            page.close()
         server.shutdown()
     check_orca_log(work, orca_pid, ears)
 

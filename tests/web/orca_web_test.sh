@@ -4,8 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The browser edition's whole exercise, heard through the real Orca in a
-# real Chromium (with a window, as a child's): the private session of
+# The browser edition's start and whole exercise, heard through the real
+# Orca in a real Chromium or Firefox ESR (QUORVI_ENGINE; with a window, as a
+# child's): the private session of
 # private_session.sh, an Italian locale, a speech dispatcher whose only
 # voice writes down the words it is given, and Orca with settings and a
 # debug log of its own. orca_web_test.py serves the edition, starts Chromium,

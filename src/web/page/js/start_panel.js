@@ -10,6 +10,28 @@
 import { $ } from './dom.js';
 import { setFittedText } from './fit.js';
 
+const back = ['ArrowLeft', 'ArrowUp'];
+const forth = ['ArrowRight', 'ArrowDown'];
+
+// The arrows stop at "1" and at "3", as in the window, instead of going
+// round: a child who counts presses from "2" finds "1" after two Lefts.
+function keepToTheLevels(event) {
+  const items = [...event.currentTarget.querySelectorAll('input')];
+  const at = items.indexOf(event.target);
+  if ((back.includes(event.key) && at === 0) || (forth.includes(event.key) && at === items.length - 1)) {
+    event.preventDefault();
+  }
+}
+
+// Said through the page's live region, in a task of its own, once the page
+// is ready: a screen reader that took the focus on a level while the page
+// loaded may say nothing of it then (Orca in Chromium only says it is in
+// focus mode), and what a live region said while the page loaded it drops.
+// Said once: not with every level the arrows reach.
+function sayOnce(text) {
+  setTimeout(() => { $('announcer').textContent = text; });
+}
+
 // Panel1: the level and its OK (Enter anywhere in the panel), then hidden
 // for the rest of the run; "continua" after every exercise.
 export class StartPanel {
@@ -24,6 +46,7 @@ export class StartPanel {
     setFittedText($('Label2'), texts.clickHint);
     const group = $('livello');
     group.querySelector('legend').textContent = texts.levelTitle;
+    $('keyboardInstructions').textContent = texts.keyboardInstructions;
     texts.levels.forEach((level, index) => {
       const label = document.createElement('label');
       const item = document.createElement('input');
@@ -31,10 +54,10 @@ export class StartPanel {
       item.name = 'livello';
       item.value = String(index);
       item.checked = index === texts.startLevel;
-      item.setAttribute('aria-description', texts.keyboardInstructions);
       label.append(item, level);
       group.append(label);
     });
+    group.addEventListener('keydown', keepToTheLevels);
     setFittedText($('BitBtn2'), texts.ok);
     $('Panel1').addEventListener('submit', (event) => {
       event.preventDefault();
@@ -47,6 +70,7 @@ export class StartPanel {
   // The exercise from now on: every OK held until now goes to it first.
   attach(exercise) {
     this.#exercise = exercise;
+    sayOnce($('keyboardInstructions').textContent);
     for (const level of this.#held.splice(0)) exercise.startExercise(level);
   }
 
