@@ -29,6 +29,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import expression  # noqa: E402  the tests' one reference of the expression
 
 CHROMIUM = os.environ.get("QUORVI_CHROMIUM", "/usr/bin/chromium")
+# QUORVI_ACCESSIBLE=1: each engine opens its window on the display the
+# environment names, its accessibility tree on the session's accessibility
+# bus, as a screen reader finds it; otherwise headless, or on a private
+# display, with no accessibility bus looked for.
+ACCESSIBLE = os.environ.get("QUORVI_ACCESSIBLE") == "1"
 CHROMEDRIVER = os.environ.get("QUORVI_CHROMEDRIVER", "/usr/bin/chromedriver")
 WAIT = 10  # seconds for anything the page does on its own
 # A browser just started loads its first page as fast as the machine lets
@@ -87,7 +92,8 @@ def chromium(width=1366, height=768, scale=1):
 
     options = Options()
     options.binary_location = CHROMIUM
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    looks = ("--force-renderer-accessibility", "--window-position=0,0") if ACCESSIBLE else ("--headless=new",)
+    for flag in looks + ("--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--disable-dev-shm-usage", "--hide-scrollbars", "--lang=it",
                  "--user-data-dir=" + tempfile.mkdtemp(prefix="quorvi-chromium-"),
@@ -110,6 +116,27 @@ for (let r = 1; r <= 11; r++) {
                                colour: getComputedStyle(b).backgroundColor, live: !b.disabled})));
 }
 return rows;
+"""
+
+# Every shown cell as the core places it and as the page draws it, read at
+# once: [r, c, caption, the background's colour, its box, the core's
+# rectangle for it], boxes as [left, top, width, height] in the viewport. The
+# core's rectangle is asked of the core itself, loaded anew, at the scale it
+# gives this viewport held across.
+CELL_BOXES = """
+const done = arguments[arguments.length - 1];
+import(new URL('quorvi-core.js', location.href)).then((module) => module.default()).then((core) => {
+  const menu = document.getElementById('MainMenu1');
+  const m = core.fittedScale(innerHeight, innerWidth, innerHeight - menu.offsetHeight);
+  const area = document.getElementById('clientArea').getBoundingClientRect();
+  done([...document.querySelectorAll('.cell')].filter((b) => !b.hidden).map((b) => {
+    const r = Number(b.dataset.r), c = Number(b.dataset.c);
+    const box = b.getBoundingClientRect();
+    const rect = core.scaledRect(core.cellDesign(r, c), m);
+    return [r, c, b.textContent, getComputedStyle(b).backgroundColor, [box.left, box.top, box.width, box.height],
+            [area.left + rect.left, area.top + rect.top, rect.width, rect.height]];
+  }));
+});
 """
 
 SHOWN = "const e = document.getElementById(arguments[0]); return !!e && !e.hidden && e.offsetParent !== null;"

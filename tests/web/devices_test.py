@@ -10,12 +10,14 @@ screenshot of each for a person to look at.
 
 Usage: devices_test.py EDITION_DIR SHOTS_DIR [unittest arguments]
 """
+import collections
 import os
+import subprocess
 import sys
 import unittest
 
-from browser import ENGINE, Player, open_page, serve
-from expression import value
+from browser import CELL_BOXES, ENGINE, Player, open_page, serve
+from expression import DIVIDED, TIMES, value
 
 EDITION, SHOTS = sys.argv[1], sys.argv[2]
 SERVER, URL = serve(EDITION)
@@ -181,6 +183,127 @@ class TestCaptions(DeviceCase):
         scale = self.page.js("const line = document.getElementById(arguments[0]).querySelector('.line');"
                              "return line.getBoundingClientRect().width / line.offsetWidth;", cell)
         self.assertLess(scale, 1, "the line is squeezed, not cut off")
+
+
+def settled(page):
+    """Two frames on: what the page has just changed is drawn, its squeezes too."""
+    page.js_async("const done = arguments[arguments.length - 1];"
+                  "requestAnimationFrame(() => requestAnimationFrame(() => done()));")
+
+
+def grey_levels(path):
+    """A screenshot's pixels as grey levels, row by row: (width, bytes)."""
+    width = int(subprocess.check_output(["identify", "-format", "%w", path], timeout=60))
+    return width, subprocess.check_output(["convert", path, "-colorspace", "Gray", "-depth", "8", "gray:-"],
+                                          timeout=60)
+
+
+def ink_at_the_edges(path, cells):
+    """The shown cells whose caption's ink reaches the outermost pixel
+    column of either side: a pixel there that is not the cell's background
+    (its commonest level). Each as [r, c, caption, the columns inked]."""
+    width, pixels = grey_levels(path)
+    touching = []
+    for r, c, caption, _, box, _ in cells:
+        left, top = round(box[0]), round(box[1])
+        right, bottom = round(box[0] + box[2]) - 1, round(box[1] + box[3]) - 1
+        levels = [pixels[y * width + x] for y in range(top, bottom + 1) for x in range(left, right + 1)]
+        background = collections.Counter(levels).most_common(1)[0][0]
+        inked = [x for x in (left, right)
+                 if any(abs(pixels[y * width + x] - background) > 8 for y in range(top, bottom + 1))]
+        if inked:
+            touching.append([r, c, caption, inked])
+    return touching
+
+
+class TestCellBoxes(DeviceCase):
+    """Through a level-3 exercise with numbers of three digits, each cell's
+    box is the core's rectangle for it, to the pixel, whatever its caption;
+    and a caption squeezed into its cell keeps a margin of background on
+    either side, its ink never on the cell's edge."""
+
+    def assertCellsInPlace(self, page, moment):
+        settled(page)
+        cells = page.js_async(CELL_BOXES)
+        moved = [[r, c, caption, [round(v, 2) for v in box], rect] for r, c, caption, _, box, rect in cells
+                 if any(abs(a - b) > 1 for a, b in zip(box, rect))]
+        self.assertEqual(moved, [], "cells off the core's rectangles in %s, %s: [r, c, caption, box, core's]"
+                         % (ENGINE, moment))
+        shot = os.path.join(SHOTS, "%s_cells_%d.png" % (ENGINE, self.shots))
+        self.shots += 1
+        page.screenshot(shot)
+        self.assertEqual(ink_at_the_edges(shot, cells), [],
+                         "ink on a cell's edge in %s, %s (%s)" % (ENGINE, moment, shot))
+        return cells
+
+    def test_every_cell_of_a_level_three_exercise_in_its_place_with_a_margin(self):
+        page = self.page
+        self.shots = 0
+        self.assertEqual(page.js("return document.body.dataset.arrangement"), "landscape")
+        TestCaptions.level_three_with_a_large_total(self, page)
+        three_digits = set()
+
+        def answer(result):
+            # The answer box has the keyboard: no cell wears the keyboard frame.
+            cells = self.assertCellsInPlace(page, "asking %r" % page.text("Label1"))
+            three_digits.update((r, c) for r, c, caption, *_ in cells if len(caption) >= 3)
+            page.answer(result)
+
+        Player(page, page.click_cell, answer, self.assertTrue).play(lambda ops: ops)
+        cells = self.assertCellsInPlace(page, "at the end")
+        three_digits.update((r, c) for r, c, caption, *_ in cells if len(caption) >= 3)
+        self.assertTrue(three_digits, "cells of three digits were checked")
+
+
+class TestPad(DeviceCase):
+    """Held upright, the pad is there for a question asked by a finger, and
+    only for it: asked by the mouse after one asked by a finger, no pad;
+    by a finger after one asked by the mouse, the pad."""
+
+    width, height = 768, 1024
+
+    def setUp(self):
+        super().setUp()
+        if not self.page.can_touch:
+            self.skipTest("the %s driver sends no touch" % ENGINE)
+        self.assertEqual(self.page.js("return document.body.dataset.arrangement"), "upright")
+        self.start(self.page)
+
+    def ask(self, hand, c):
+        """Asks row 1's operation at column c by that hand, and waits for its question."""
+        page = self.page
+        before = page.text("Label1") if page.shown("calc") else None
+        x, y = page.cell_centre(1, c)
+        if hand == "finger":
+            page.tap_at(x, y)
+        else:
+            page.click_at(x, y)
+        page.wait_for(lambda: page.shown("calc") and page.text("Label1") != before,
+                      "the question of column %d asked by the %s" % (c, hand))
+
+    def operation_columns(self):
+        """Two columns of row 1 each of which a press asks: its "=", and its
+        first multiplication or division, or with none of them its first
+        operator."""
+        signs = self.page.signs(1)
+        first = next((i for i, s in enumerate(signs) if s in (TIMES, DIVIDED)), 1)
+        return len(signs), first + 1
+
+    def test_by_the_mouse_after_a_finger_no_pad(self):
+        total, operation = self.operation_columns()
+        self.ask("finger", total)
+        self.page.wait_for(lambda: self.page.shown("numberPad"), "the pad for the finger's question")
+        self.ask("mouse", operation)
+        self.assertFalse(self.page.shown("numberPad"), "the pad stays with the mouse's question")
+        self.assertEqual(self.page.js("return document.getElementById('Edit1').inputMode"), "numeric")
+
+    def test_by_a_finger_after_the_mouse_the_pad(self):
+        total, operation = self.operation_columns()
+        self.ask("mouse", total)
+        self.assertFalse(self.page.shown("numberPad"), "no pad for the mouse's question")
+        self.ask("finger", operation)
+        self.page.wait_for(lambda: self.page.shown("numberPad"), "the pad for the finger's question")
+        self.assertEqual(self.page.js("return document.getElementById('Edit1').inputMode"), "none")
 
 
 # Places a stray press may land on, none of them taking keys of its own:

@@ -25,7 +25,7 @@ import time
 
 import websocket
 
-from browser import FIRST_LOAD_WAIT, WAIT, PageBase, W3CInput, ends_with_the_tests
+from browser import ACCESSIBLE, FIRST_LOAD_WAIT, WAIT, PageBase, W3CInput, ends_with_the_tests
 
 FIREFOX = os.environ.get("QUORVI_FIREFOX", "/usr/bin/firefox-esr")
 COMMAND_TIMEOUT = 60  # seconds for one command's answer, a page's load included
@@ -149,9 +149,12 @@ def launch(folder, width, height, headless=True):
             f.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
     log_path = os.path.join(folder, "firefox.log")
     env = dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1")
+    headless = headless and not ACCESSIBLE
     if headless:
         env["MOZ_HEADLESS"] = "1"
         env.pop("DISPLAY", None)
+    else:
+        env["GNOME_ACCESSIBILITY"] = "1"
     with open(log_path, "w") as log:
         process = subprocess.Popen([FIREFOX] + (["--headless"] if headless else []) +
                                    ["--no-remote", "--profile", profile,

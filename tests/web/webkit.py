@@ -21,7 +21,7 @@ import subprocess
 import tempfile
 import unittest
 
-from browser import FIRST_LOAD_WAIT, WAIT, PageBase, SeleniumPage, W3CInput, ends_with_the_tests
+from browser import ACCESSIBLE, FIRST_LOAD_WAIT, WAIT, PageBase, SeleniumPage, W3CInput, ends_with_the_tests
 
 WEBKIT_DRIVER = os.environ.get("QUORVI_WEBKIT_DRIVER", "/usr/bin/WebKitWebDriver")
 MINIBROWSER = os.environ.get("QUORVI_MINIBROWSER") or next(
@@ -61,10 +61,11 @@ def minibrowser(scale):
     options.add_argument("--automation")
     for stale in ("platform", "version"):  # Selenium's old defaults, which it warns about
         options.capabilities.pop(stale, None)
-    # No accessibility bus to look for, no sandbox a container may refuse; the
-    # device-pixel ratio asked.
-    env = dict(os.environ, DISPLAY=display(), GDK_SCALE=str(int(scale)), NO_AT_BRIDGE="1",
-               WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS="1")
+    # No sandbox a container may refuse; the device-pixel ratio asked; no
+    # accessibility bus to look for, unless the tests read the tree.
+    env = dict(os.environ, GDK_SCALE=str(int(scale)), WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS="1")
+    if not ACCESSIBLE:
+        env.update(DISPLAY=display(), NO_AT_BRIDGE="1")
     log = tempfile.NamedTemporaryFile(prefix="quorvi-webkitdriver-", suffix=".log", delete=False).name
     service = Service(WEBKIT_DRIVER, log_path=log, env=env, popen_kw={"preexec_fn": ends_with_the_tests})
     service.start()

@@ -38,7 +38,7 @@ export class QuestionPanel {
   questionAsked({ caption, spoken }) {
     this.#panel.hidden = false;
     setFittedText($('Label1'), caption);
-    this.#box.setAttribute('aria-description', spoken);
+    $('questionWords').textContent = spoken;
     this.#box.focus();
   }
 
@@ -49,6 +49,7 @@ export class QuestionPanel {
   rightAnswer() {
     this.#clear();
     setFittedText($('Label1'), '');
+    $('questionWords').textContent = '';
     this.#panel.hidden = true;
   }
 

@@ -50,6 +50,14 @@ export class PointerInput {
 
   #pointerDown(event) {
     const cell = this.#board.cellOf(event.target);
+    // A grey cell is the board behind it, as on the desktop. A disabled
+    // button is sent no mousedown, whose default the board keeps from moving
+    // the focus: the pointer's own default is kept from it here, which keeps
+    // the focus where it was in every engine, by mouse and by finger.
+    if (cell?.button.disabled) {
+      event.preventDefault();
+      return;
+    }
     if (!cell || !event.isPrimary || this.#held) return;
     const { button, r, c } = cell;
     // Held before the press is told: the question it asks looks for the finger.

@@ -45,10 +45,12 @@ export class TouchPad {
     this.#box = box;
   }
 
+  // Asked by the mouse or the keys, no pad, whatever the question before
+  // was asked by.
   questionAsked() {
-    if (!this.#pointer.fingerDown) return;
-    if (this.#keys.length === 0) this.#build();
-    $('numberPad').hidden = false;
+    const byFinger = this.#pointer.fingerDown;
+    if (byFinger && this.#keys.length === 0) this.#build();
+    $('numberPad').hidden = !byFinger;
   }
 
   exerciseStarted() {
