@@ -177,6 +177,48 @@ class NotificationInterface final : public QAccessibleWidget {
   explicit NotificationInterface(QWidget* note) : QAccessibleWidget(note, QAccessible::Notification) {}
 };
 
+// The sentence as a braille display shows it: a label with no name of its
+// own, so Orca speaks nothing of it, whose text Orca flashes as the
+// notification becomes shown. The text ends in a space: Orca leaves out a
+// label whose text is part of the notification's name, taking it for the
+// name's own caption, and the display shows the space as one blank cell.
+class BrailleLineInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit BrailleLineInterface(QWidget* line) : QAccessibleWidget(line, QAccessible::StaticText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text /*t*/) const override { return {}; }
+  QString text(int startOffset, int endOffset) const override {
+    return line().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(line().size()); }
+  void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+  void removeSelection(int /*selectionIndex*/) override {}
+  void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int /*position*/) override {}
+  QRect characterRect(int /*offset*/) const override { return {}; }
+  int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+  void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = offset;
+    return {};
+  }
+
+ private:
+  QString line() const {
+    const QString sentence = widget()->property(Announcer::kBrailleText).toString();
+    return sentence.isEmpty() ? sentence : sentence + QLatin1Char(' ');
+  }
+};
+
 QAccessibleInterface* windowInterfaces(const QString& key, QObject* object) {
   if (key == QLatin1String("quorvi::BoardView")) return new BoardArea(static_cast<BoardView*>(object));
   if (key == QLatin1String("quorvi::CellLabel")) return new CellInterface(static_cast<CellLabel*>(object));
@@ -185,6 +227,11 @@ QAccessibleInterface* windowInterfaces(const QString& key, QObject* object) {
     auto* announcer = qobject_cast<Announcer*>(object->parent());
     if (announcer && announcer->notification() == object) {
       return new NotificationInterface(static_cast<QWidget*>(object));
+    }
+    auto* note = object->parent();
+    announcer = note ? qobject_cast<Announcer*>(note->parent()) : nullptr;
+    if (announcer && announcer->brailleLine() == object) {
+      return new BrailleLineInterface(static_cast<QWidget*>(object));
     }
   }
   return nullptr;

@@ -8,11 +8,18 @@
 
 namespace quorvi {
 
+const char* const Announcer::kBrailleText = "quorviBrailleText";
+
 // The timer is a child, so that a test can find it and tick it at once.
-Announcer::Announcer(QWidget* window) : QWidget(window), notification_(new QWidget(this)), timer_(this) {
+Announcer::Announcer(QWidget* window)
+    : QWidget(window),
+      notification_(new QWidget(this)),
+      brailleLine_(new QWidget(notification_)),
+      timer_(this) {
   setObjectName(QStringLiteral("annunci"));
   notification_->setObjectName(QStringLiteral("annuncio"));
-  for (QWidget* part : {static_cast<QWidget*>(this), notification_}) {
+  brailleLine_->setObjectName(QStringLiteral("riga braille"));
+  for (QWidget* part : {static_cast<QWidget*>(this), notification_, brailleLine_}) {
     part->setGeometry(0, 0, 0, 0);
     part->setFocusPolicy(Qt::NoFocus);
     part->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -37,6 +44,7 @@ void Announcer::sayNext() {
   // Shown afresh each time: the showing is what is spoken.
   notification_->hide();
   notification_->setAccessibleName(text);
+  brailleLine_->setProperty(kBrailleText, text);
   notification_->show();
   sinceLast_.start();
   emit announced(text);

@@ -17,6 +17,10 @@ namespace quorvi {
 // (a Notification object that becomes shown, which Orca speaks at once).
 // Nothing of it is drawn.
 //
+// A braille display shows the same sentence: Orca flashes the text of the
+// labels inside a notification that becomes shown, and nothing of its name,
+// so the notification holds one line of text for the display (brailleLine).
+//
 // Orca drops an announcement that comes in the same moment as a focus move
 // or a changed text, so each one waits a little after it is asked for, and
 // the next one waits until the previous has had time to be heard.
@@ -33,6 +37,8 @@ class Announcer final : public QWidget {
   static constexpr int kGapMs = 900;
   // About nine seconds of speech.
   static constexpr std::size_t kMaxPending = 10;
+  // The property of brailleLine() that holds the sentence shown.
+  static const char* const kBrailleText;
 
   explicit Announcer(QWidget* window);
 
@@ -41,6 +47,8 @@ class Announcer final : public QWidget {
   const std::deque<QString>& pending() const { return pending_; }
   // The object whose showing is spoken.
   QWidget* notification() const { return notification_; }
+  // The line inside it whose text Orca flashes on a braille display.
+  QWidget* brailleLine() const { return brailleLine_; }
 
  signals:
   // Emitted as the text is handed to the screen reader.
@@ -50,6 +58,7 @@ class Announcer final : public QWidget {
   void sayNext();
 
   QWidget* notification_;
+  QWidget* brailleLine_;
   std::deque<QString> pending_;
   QTimer timer_;
   QElapsedTimer sinceLast_;
