@@ -293,7 +293,11 @@ ORCA_SAID = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{|SAY ALL: \[.*?\] '(.*)' \(-
 
 def orca_said(work):
     with open(os.path.join(work, "orca.log"), encoding="utf-8", errors="replace") as f:
-        return [m.group(1) if m.group(1) is not None else m.group(2) for m in ORCA_SAID.finditer(f.read())]
+        return orca_said_in(f.read())
+
+
+def orca_said_in(log):
+    return [m.group(1) if m.group(1) is not None else m.group(2) for m in ORCA_SAID.finditer(log)]
 
 
 def check_orca_log(work, orca_pid, ears):

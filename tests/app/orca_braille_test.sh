@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvi developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A blind child's whole exercise read on a braille display through the real
+# Orca: the Orca session of orca_test.sh, and a display of 40 cells that
+# BRLTTY's TTY driver draws in a private terminal (tmux), its text on one
+# line and its dots below, reached by Orca on a BrlAPI socket of its own,
+# without a key. orca_braille_test.py plays the exercise and reads what the
+# display showed, and what Orca's log says it sent.
+# Usage: orca_braille_test.sh QUORVI uncontracted|contracted [KEEP_DIR]
+set -euo pipefail
+program=$1
+mode=$2
+keep=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+
+# shellcheck source-path=SCRIPTDIR source=private_session.sh
+source "$here/private_session.sh"
+# shellcheck source-path=SCRIPTDIR source=orca_session.sh
+source "$here/orca_session.sh"
+
+# Orca's braille settings, then the display, before Orca starts.
+before_orca() {
+  local contracted=false
+  [[ $mode == contracted ]] && contracted=true
+  cat >"$work/orca/user-settings.conf" <<CONF
+{"general": {"enableBraille": true, "enableContractedBraille": $contracted,
+  "brailleContractionTable": "/usr/share/liblouis/tables/it-it-comp6.utb",
+  "startingProfile": ["Default", "default"], "activeProfile": ["Default", "default"]},
+ "profiles": {"default": {"profile": ["Default", "default"], "enableBraille": true,
+  "enableContractedBraille": $contracted,
+  "brailleContractionTable": "/usr/share/liblouis/tables/it-it-comp6.utb"}},
+ "pronunciations": {}, "keybindings": {}}
+CONF
+  start_braille_display
+}
+
+# A tmux server of our own holds the terminal; BRLTTY draws into its pane.
+# The BrlAPI socket is a free number of BRLTTY's socket folder, taken by
+# this BRLTTY alone (another test may hold the one before).
+start_braille_display() {
+  local n tty
+  tmux -S "$work/tmux.sock" new-session -d -x 80 -y 4 "sleep 100000"
+  session_process "$(tmux -S "$work/tmux.sock" display -p '#{pid}')"
+  tty=$(tmux -S "$work/tmux.sock" display -p '#{pane_tty}')
+  for n in $(shuf -i 100-999 -n 40); do
+    [[ -e /var/lib/BrlAPI/$n ]] && continue
+    brltty -n -e -b tt -d "$tty" -B lines=1 -t it -x no -f /dev/null -U "$work" -W "$work" \
+      -A "auth=none,host=:$n" -P "$work/brltty.pid" -l info -L "$work/brltty.log" \
+      >"$work/brltty-out.log" 2>&1 &
+    session_process $!
+    for _ in $(seq 100); do
+      [[ -S /var/lib/BrlAPI/$n ]] && break
+      sleep 0.1
+    done
+    [[ -S /var/lib/BrlAPI/$n ]] || fail "BRLTTY opened no BrlAPI socket: $(tail -n 5 "$work/brltty-out.log")"
+    export BRLAPI_HOST=:$n BRLAPI_AUTH=none
+    return 0
+  done
+  fail "no free BrlAPI socket"
+}
+
+begin_orca_session "$@"
+
+timeout 200 /usr/bin/python3 "$here/orca_braille_test.py" "$program" "$work" "$orca_pid" "$mode" </dev/null ||
+  fail "the braille display did not show what it should (logs: ${keep:-pass a directory to keep them})"
