@@ -42,9 +42,58 @@ restore() {
 }
 trap restore EXIT
 
+# Another install on this machine (a developer's apt-get, another build's
+# package test) may hold the package system's lock, and autopkgtest's own
+# dpkg and apt-get would fail at once: the test waits for the lock, up to
+# QUORVI_DPKG_LOCK_WAIT seconds (600), then fails saying who holds it; apt-get
+# inside autopkgtest waits as long (DPkg::Lock::Timeout), and a run that still
+# lost the lock to another install is run again within the same bound.
+lock_wait=${QUORVI_DPKG_LOCK_WAIT:-600}
+deadline=$((SECONDS + lock_wait))
+wait_for_dpkg_lock() {
+  /usr/bin/python3 - "$((deadline - SECONDS))" <<'PY' || exit 1
+import fcntl, os, subprocess, sys, time
+LOCKS = ["/var/lib/dpkg/lock-frontend", "/var/lib/dpkg/lock"]
+end = time.monotonic() + max(0, int(sys.argv[1]))
+def free(path):
+    fd = os.open(path, os.O_RDWR | os.O_CREAT, 0o640)
+    try:
+        fcntl.lockf(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return True
+    except OSError:
+        return False
+    finally:
+        os.close(fd)
+waited = False
+while not all(free(path) for path in LOCKS):
+    if time.monotonic() > end:
+        found = subprocess.run(["fuser", "-v"] + LOCKS, capture_output=True, text=True).stderr
+        holders = "\n".join(line for line in found.splitlines() if not line.startswith("Cannot stat"))
+        sys.exit("FAIL: the package system's lock was still held after %s s:\n%s" % (sys.argv[1], holders))
+    if not waited:
+        print("waiting for the package system's lock, held by another install", flush=True)
+        waited = True
+    time.sleep(1)
+PY
+}
+apt_config=$(mktemp)
+trap 'rm -f "$apt_config"; restore' EXIT
+printf 'DPkg::Lock::Timeout "%d";\n' "$lock_wait" >"$apt_config"
+export APT_CONFIG=$apt_config
+
 rm -rf "$out"
 status=0
-autopkgtest --output-dir "$out" "${dscs[0]}" "${debs[@]}" -- null >"$out.log" 2>&1 || status=$?
+while :; do
+  wait_for_dpkg_lock
+  status=0
+  autopkgtest --output-dir "$out" "${dscs[0]}" "${debs[@]}" -- null >"$out.log" 2>&1 || status=$?
+  if ((status == 0 || SECONDS >= deadline)) ||
+    ! grep -qE 'dpkg frontend lock|Could not get lock /var/lib/dpkg' "$out.log"; then
+    break
+  fi
+  echo "autopkgtest lost the package system's lock to another install: once more"
+  rm -rf "$out"
+done
 grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$out/summary" 2>/dev/null || true
 # 0: every test passed; 2: one was skipped; 8: none ran; anything else failed.
 if ((status != 0)); then

@@ -20,6 +20,8 @@ import subprocess
 import sys
 import time
 
+import pyatspi
+
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_board  # noqa: E402
@@ -250,10 +252,37 @@ def main():
     check_orca_log(work, orca_pid, ears)
 
 
+INSTRUCTIONS = r"[Ss]cegli il grado di difficoltà con le frecce e premi Invio"
+
+
+def checked_level(app):
+    """The caption of the level item checked, read over AT-SPI."""
+    item = pyatspi.findDescendant(app, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON
+                                  and n.getState().contains(pyatspi.STATE_CHECKED))
+    return item.name if item is not None else None
+
+
+def choose_level(app, ears):
+    """1. The arrows choose the level: Right to "3", then Left twice to "1";
+    each level says its number and state, and how to play, heard as the
+    window opened, is not heard again."""
+    start = ears.mark
+    for name, level in (("Right", "3"), ("Left", "2"), ("Left", "1")):
+        ears.listen()
+        key(name)
+        wait_for("%s to choose level %s" % (name, level), lambda: checked_level(app) == level)
+        ears.expect("1 level", r"\b%s\.?\s+selezionato pulsante radio" % level)
+    said = " ".join(ears.text()[start:].split())
+    times = len(re.findall(INSTRUCTIONS, said))
+    if times != 1:
+        fail("how to play was heard %d times from the start to level 1: %r" % (times, said))
+
+
 def play(quorvi, ears):
     # 1. The start: the level choice with how to play from the keyboard.
-    ears.expect("1 start", r"Grado di difficoltà.*2.*pulsante radio.*[Ss]cegli il grado di difficoltà.*frecce", timeout=40)
+    ears.expect("1 start", r"Grado di difficoltà.*2.*pulsante radio.*" + INSTRUCTIONS, timeout=40)
     app = wait_for_application(interval=0.05)
+    choose_level(app, ears)
     ears.listen()
     key("Return")
     board = wait_for_board(app, interval=0.05)  # the cells come with the first exercise

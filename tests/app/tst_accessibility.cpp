@@ -135,14 +135,23 @@ class TestAccessibility : public QObject {
                  "17 più 3 per 4 meno 20 diviso 5 più 6 meno 2 per 3 più 8 più 9 meno 12 più 7 uguale"));
   }
 
-  // The level choice carries how to play from the keyboard.
-  void levelChoiceTellsHowToPlay() {
+  // The level that has the focus as the window opens carries how to play
+  // from the keyboard, and only it, until another level is chosen: then no
+  // level does, and each says only its number and state.
+  void levelChoiceTellsHowToPlayOnce() {
     gui.open();
     for (int i = 0; i < 3; ++i) {
       const QString help = reader(gui.level(i))->text(QAccessible::Description);
-      QVERIFY2(help.contains(QStringLiteral("frecce")) && help.contains(QStringLiteral("Invio")),
-               qPrintable(help));
+      if (i == 1) {
+        QVERIFY2(help.contains(QStringLiteral("frecce")) && help.contains(QStringLiteral("Invio")),
+                 qPrintable(help));
+      } else {
+        QVERIFY2(help.isEmpty(), qPrintable(help));
+      }
     }
+    gui.level(2)->setChecked(true);
+    gui.level(1)->setChecked(true);
+    for (int i = 0; i < 3; ++i) QCOMPARE(reader(gui.level(i))->text(QAccessible::Description), QString());
   }
 
   // The moments of one exercise, in the order they happen, from the keyboard

@@ -56,11 +56,20 @@ void StartPanel::createStartPanel(QWidget* board) {
                            Panel1);
   livello->setGeometry(design("livello"));
   livello->setItemIndex(static_cast<int>(kStartLevel));
-  // Read with the level that has the focus; a panel's description is not.
-  for (int i = 0; i < livello->count(); ++i)
-    livello->item(i)->setAccessibleDescription(qtText(texts::kKeyboardInstructions));
+  tellHowToPlayOnce(livello->item(static_cast<int>(kStartLevel)));
   BitBtn2 = makeOkButton(Panel1, "BitBtn2");
   connect(BitBtn2, &QPushButton::clicked, this, &StartPanel::BitBtn2Click);
+}
+
+// How to play from the keyboard, read with the level that has the focus as
+// the window opens (a panel's description is not read); it goes once the
+// arrows choose another level, so that each level then says its number and
+// state, and the instructions are not heard again at every arrow.
+void StartPanel::tellHowToPlayOnce(QRadioButton* selected) {
+  selected->setAccessibleDescription(qtText(texts::kKeyboardInstructions));
+  connect(selected, &QRadioButton::toggled, selected, [selected](bool checked) {
+    if (!checked) selected->setAccessibleDescription(QString());
+  });
 }
 
 // The start panel goes for the rest of the run: the level stays.

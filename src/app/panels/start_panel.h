@@ -10,6 +10,7 @@
 
 class QFrame;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace quorvi {
@@ -38,6 +39,7 @@ class StartPanel final : public QObject, public ExerciseEvents {
  private:
   void createContinua(QWidget* board);
   void createStartPanel(QWidget* board);
+  void tellHowToPlayOnce(QRadioButton* selected);
   void BitBtn2Click();
   void continuaClick();
 
