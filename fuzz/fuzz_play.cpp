@@ -143,7 +143,7 @@ class Player {
     const ExerciseState before = h_.state;
     const testing::FakeWindow windowBefore = h_.window;
     const BoardCell cellBefore = cell;
-    h_.engine.La01MouseDown(r, c);
+    h_.session.press(r, c);
     const TColor pressed = h_.board.cell(r, c).colour;
     if (windowBefore.continua) {
       FUZZ_CHECK(sameState(before, h_.state) && pressed == clMoneyGreen, "a click after the end is ignored");
@@ -160,7 +160,7 @@ class Player {
           "clickedOp names an operator of the row");
       if (!h_.state.totalAsked) checkQuestion(h_.state.clickedOp, before.mulDivPending);
     }
-    h_.engine.La01MouseUp(r, c);
+    h_.session.release(r, c);
     if (windowBefore.continua)
       FUZZ_CHECK(sameCell(cellBefore, cell), "a click after the end leaves its cell");
   }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -131,14 +132,14 @@ TEST(PressGuard, NothingIsPressedBeforeALevelIsChosen) {
 
 // ---------------------------------------------------------------------------
 // A held press ends by its own release, however it was made: a pointer, a
-// key, or a key whose release nobody will hear (the window lost the keyboard,
-// a box opened). Once its question is answered, or "continua" has started
+// key, or a pointer or a key whose release nobody will hear (the window lost
+// the mouse or the keyboard, a box opened). Once its question is answered, or "continua" has started
 // the next exercise, the release leaves the board as the answer left it.
 
-enum class Hand : std::uint8_t { Pointer, Key, KeyEndedUnheard };
+enum class Hand : std::uint8_t { Pointer, PointerEndedUnheard, Key, KeyEndedUnheard };
 
 void pressWith(Session& s, Hand hand, int r, int c) {
-  if (hand == Hand::Pointer) {
+  if (hand == Hand::Pointer || hand == Hand::PointerEndedUnheard) {
     ASSERT_TRUE(s.session.press(r, c));
   } else {
     ASSERT_EQ(s.session.frame().keyDown(r, c, BoardKey::Space, false, true), KeyEffect::Taken);
@@ -150,6 +151,13 @@ void releaseWith(Session& s, Hand hand, int r, int c) {
     case Hand::Pointer:
       s.session.release(r, c);
       return;
+    case Hand::PointerEndedUnheard: {
+      s.session.endPress();
+      const std::size_t told = s.view.moments.size();
+      s.session.release(r, c);
+      EXPECT_EQ(s.view.moments.size(), told) << "its press is over";
+      return;
+    }
     case Hand::Key:
       EXPECT_TRUE(s.session.frame().keyUp(BoardKey::Space, false));
       return;
@@ -211,11 +219,15 @@ TEST_P(HeldPress, ContinuaKeepsTheNextExercisesLook) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hands, HeldPress, ::testing::Values(Hand::Pointer, Hand::Key, Hand::KeyEndedUnheard),
+INSTANTIATE_TEST_SUITE_P(Hands, HeldPress,
+                         ::testing::Values(Hand::Pointer, Hand::PointerEndedUnheard, Hand::Key,
+                                           Hand::KeyEndedUnheard),
                          [](const auto& info) {
                            switch (info.param) {
                              case Hand::Pointer:
                                return std::string("Pointer");
+                             case Hand::PointerEndedUnheard:
+                               return std::string("PointerEndedUnheard");
                              case Hand::Key:
                                return std::string("Key");
                              case Hand::KeyEndedUnheard:
@@ -223,6 +235,24 @@ INSTANTIATE_TEST_SUITE_P(Hands, HeldPress, ::testing::Values(Hand::Pointer, Hand
                            }
                            return std::string();
                          });
+
+// A press whose release is lost ends alone: the pointer's leaves the key's
+// held, and the other way round.
+TEST(HeldPress, EachHandEndsOnlyItsOwn) {
+  Session s;
+  s.session.start(0);
+  ASSERT_TRUE(s.session.press(1, 1));  // a number: refused, red
+  ASSERT_EQ(s.session.frame().keyDown(1, kDivide, BoardKey::Space, false, true), KeyEffect::Taken);
+  ASSERT_EQ(s.cell(1, 1).colour, clRed);
+  ASSERT_EQ(s.cell(1, kDivide).colour, clLime);
+  s.session.endPress();
+  EXPECT_EQ(s.cell(1, 1).colour, clMoneyGreen);
+  EXPECT_EQ(s.cell(1, kDivide).colour, clLime);
+  s.session.frame().endHeldKey();
+  EXPECT_EQ(s.cell(1, kDivide).colour, clMoneyGreen);
+  EXPECT_EQ(s.view.momentTexts(), (std::vector<std::string>{"started", "refused a number", "asked 20 : 5",
+                                                            "released", "released"}));
+}
 
 // ---------------------------------------------------------------------------
 // The keyboard frame, key by key: where the key lands, what it does, where

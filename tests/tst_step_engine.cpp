@@ -95,7 +95,7 @@ void checkPress(ExerciseHarness& h, int r, const PressCase& c) {
   SCOPED_TRACE("column " + std::to_string(c.column));
   h.window.label1 = "(before)";
   h.state.expected = -1;
-  h.engine.La01MouseDown(r, c.column);
+  h.session.press(r, c.column);
   EXPECT_EQ(h.board.cell(r, c.column).colour, c.pressed);
   EXPECT_EQ(h.window.label1, c.accepted ? c.label : "(before)");
   EXPECT_EQ(h.state.expected, c.accepted ? c.expected : -1);
@@ -104,7 +104,7 @@ void checkPress(ExerciseHarness& h, int r, const PressCase& c) {
   EXPECT_EQ(h.state.clickedColumn, c.accepted ? c.column : 0);
   EXPECT_EQ(h.state.clickedOp, c.accepted ? c.clickedOp : 0);
   EXPECT_EQ(h.state.totalAsked, c.total);
-  h.engine.La01MouseUp(r, c.column);
+  h.session.release(r, c.column);
   EXPECT_EQ(h.board.cell(r, c.column).colour, clMoneyGreen);
 }
 
@@ -158,12 +158,12 @@ TEST(OperationSelection, ARefusedClickKeepsThePendingQuestion) {
   Started s(kReductionExample);
   ExerciseHarness& h = s.h;
   h.click(1, 8);
-  h.engine.La01MouseDown(1, 2);
+  h.session.press(1, 2);
   EXPECT_EQ(h.board.cell(1, 2).colour, clRed);
   EXPECT_EQ(h.window.label1, "20 : 5 =");
   EXPECT_EQ(h.state.clickedColumn, 8);
   EXPECT_EQ(h.state.clickedOp, 4);
-  h.engine.La01MouseUp(1, 2);
+  h.session.release(1, 2);
   h.click(1, 7);  // an operand
   h.answer("4");
   EXPECT_EQ(h.rowLook(2), "_ _ _ (-) (4)");
@@ -185,13 +185,13 @@ TEST(OperationSelection, ClicksAreIgnoredWhileContinuaShows) {
   ASSERT_EQ(h.rowLook(5), "42 - 12 + 7 = 37");
   for (const int c : {1, 2, 4, 6}) {
     SCOPED_TRACE("column " + std::to_string(c));
-    h.engine.La01MouseDown(5, c);
+    h.session.press(5, c);
     EXPECT_EQ(h.board.cell(5, c).colour, clMoneyGreen);
     EXPECT_FALSE(h.window.calc);
     EXPECT_EQ(h.window.label1, "");
     EXPECT_EQ(h.state.clickedColumn, 4);
     EXPECT_FALSE(h.state.totalAsked);
-    h.engine.La01MouseUp(5, c);
+    h.session.release(5, c);
     EXPECT_EQ(h.board.cell(5, c).colour, clMoneyGreen);
   }
 }
@@ -266,7 +266,7 @@ Cell act(ExerciseHarness& h, RandomSource& random, const std::string& script) {
     if (verb == "click" && in >> cell.r >> cell.c) {
       h.click(cell.r, cell.c);
     } else if (verb == "press" && in >> pressed.r >> pressed.c) {
-      h.engine.La01MouseDown(pressed.r, pressed.c);
+      h.session.press(pressed.r, pressed.c);
     } else if (verb == "answer" && in >> text) {
       h.answer(text);
     } else if (verb == "restart") {
@@ -322,7 +322,7 @@ TEST(PressAndRelease, AReleaseRepaintsItsCellOnlyWhileItCanStillBeChosen) {
     ASSERT_EQ(h.live(held.r, held.c), live);
     const std::vector<std::string> before = boardLook(h.board);
 
-    h.engine.La01MouseUp(held.r, held.c);
+    h.session.release(held.r, held.c);
     const BoardCell& cell = h.board.cell(held.r, held.c);
     EXPECT_EQ(cell.colour, live ? clMoneyGreen : clCream);
     EXPECT_EQ(cell.enabled, live);
@@ -340,20 +340,20 @@ TEST(PressAndRelease, AReleaseEndsOnlyThePressOfItsOwnCell) {
   Started s(kReductionExample);
   ExerciseHarness& h = s.h;
   const auto colour = [&h](int c) { return h.board.cell(1, c).colour; };
-  h.engine.La01MouseUp(1, 8);  // nothing was pressed yet
-  h.engine.La01MouseDown(1, 1);
-  h.engine.La01MouseDown(1, 8);
+  h.session.release(1, 8);  // nothing was pressed yet
+  h.session.press(1, 1);
+  h.session.press(1, 8);
   ASSERT_EQ(colour(1), clRed);
   ASSERT_EQ(colour(8), clLime);
   const std::vector<std::string> held = boardLook(h.board);
-  h.engine.La01MouseUp(1, 3);  // never pressed
+  h.session.release(1, 3);  // never pressed
   EXPECT_EQ(changedCells(held, h.board), std::vector<std::string>{});
 
-  h.engine.La01MouseUp(1, 1);
+  h.session.release(1, 1);
   EXPECT_EQ(colour(1), clMoneyGreen);
   EXPECT_EQ(colour(8), clLime);
-  h.engine.La01MouseUp(1, 1);  // its press is over already
-  h.engine.La01MouseUp(1, 8);
+  h.session.release(1, 1);  // its press is over already
+  h.session.release(1, 8);
   EXPECT_EQ(colour(8), clMoneyGreen);
   ASSERT_EQ(h.window.momentTexts(), (std::vector<std::string>{"started", "refused a number", "asked 20 : 5",
                                                               "released", "released"}));

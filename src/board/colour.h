@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace quorvi {
 
@@ -22,6 +23,28 @@ inline constexpr TColor clTeal = 0x808000;        // window and question panel
 inline constexpr TColor clSkyBlue = 0xF0CAA6;     // start panel
 inline constexpr TColor clSilver = 0xC0C0C0;      // question label
 inline constexpr TColor clBlack = 0x000000;
+// The text of a worked cell: dark enough to read on cream (4.9 : 1), light
+// enough to tell from the black text of a live cell at a glance.
+inline constexpr TColor clGreyedText = 0x6E6E6E;
+
+// Every colour of the design by the name a face gives it (the page's custom
+// properties are made from these names).
+struct NamedColour {
+  std::string_view name;
+  TColor colour;
+};
+inline constexpr NamedColour kNamedColours[] = {
+    {"moneyGreen", clMoneyGreen},
+    {"cream", clCream},
+    {"lime", clLime},
+    {"red", clRed},
+    {"blue", clBlue},
+    {"teal", clTeal},
+    {"skyBlue", clSkyBlue},
+    {"silver", clSilver},
+    {"black", clBlack},
+    {"greyedText", clGreyedText},
+};
 
 // Text on a background of the design has a colour of its own too: the
 // desktop's window-text colour, which a dark palette makes light, would be

@@ -10,6 +10,7 @@
 // the same numbers.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace quorvi::layout {
@@ -68,6 +69,27 @@ constexpr const Placement* placement(std::string_view name) {
 // each 44 x 36 with 4 between them and round the edge; relative to the pad.
 inline constexpr int kPadRows = 4;
 inline constexpr int kPadColumns = 3;
+// What each key of the pad types, in reading order: key i stands in row
+// i / kPadColumns, column i % kPadColumns.
+struct PadKeyFace {
+  enum class Kind : std::uint8_t { Digit, Delete, Ok };
+  Kind kind;
+  int digit = 0;  // Digit
+};
+inline constexpr std::array<PadKeyFace, std::size_t{kPadRows} * kPadColumns> kPadKeys{{
+    {PadKeyFace::Kind::Digit, 1},
+    {PadKeyFace::Kind::Digit, 2},
+    {PadKeyFace::Kind::Digit, 3},
+    {PadKeyFace::Kind::Digit, 4},
+    {PadKeyFace::Kind::Digit, 5},
+    {PadKeyFace::Kind::Digit, 6},
+    {PadKeyFace::Kind::Digit, 7},
+    {PadKeyFace::Kind::Digit, 8},
+    {PadKeyFace::Kind::Digit, 9},
+    {PadKeyFace::Kind::Delete},
+    {PadKeyFace::Kind::Digit, 0},
+    {PadKeyFace::Kind::Ok},
+}};
 // A key `width` x `height` of a pad whose keys stand 4 apart and 4 from its
 // edge.
 constexpr Rect keyOfPad(int row, int column, int width, int height) {
@@ -90,23 +112,27 @@ inline constexpr int kCellStep = 24;
 // panels stand where they do in the first arrangement.
 inline constexpr int kUprightBoardShift = 24;
 inline constexpr Rect kUprightWindow{0, 0, 614, 612};
-inline constexpr std::array<Placement, 14> kUprightPlacements{{
+// The controls that stand elsewhere upright; every other keeps its place
+// in kPlacements.
+inline constexpr Placement kUprightMoves[] = {
     {"calc", {8, 392, 217, 41}},
-    {"Label1", {4, 10, 73, 20}},
-    {"Edit1", {88, 10, 49, 28}},
-    {"BitBtn1", {152, 8, 57, 25}},
     {"Panel2", {233, 392, 121, 121}},
-    {"Image1", {4, 4, 112, 112}},
     // Where the question panel stood: the exercise is over, it is gone.
     {"continua", {79, 400, 75, 25}},
     {"Panel1", {112, 150, 390, 218}},
-    {"Label3", {36, 50, 265, 20}},
-    {"Label2", {36, 72, 314, 20}},
-    {"livello", {36, 94, 185, 57}},
-    {"BitBtn2", {256, 120, 97, 33}},
     {"refusalNote", {8, 356, 380, 24}},
     {"numberPad", {362, 392, 244, 212}},
-}};
+};
+constexpr std::array<Placement, kPlacements.size()> uprightPlacements() {
+  std::array<Placement, kPlacements.size()> all = kPlacements;
+  for (Placement& p : all) {
+    for (const Placement& moved : kUprightMoves) {
+      if (moved.name == p.name) p = moved;
+    }
+  }
+  return all;
+}
+inline constexpr std::array<Placement, kPlacements.size()> kUprightPlacements = uprightPlacements();
 constexpr Rect uprightPadKey(int row, int column) { return keyOfPad(row, column, 76, 48); }
 
 // The smallest cell a child's finger can choose reliably, in the page's

@@ -16,9 +16,9 @@ void resetExercise(ExerciseState& state) {
   state.opCount = 11;
 }
 
-std::string opSymbol(OperatorKind kind, const MessageFn& showMessage) {
+std::string opSymbol(OperatorKind kind, const MessageFn& fault) {
   if (const texts::OperatorText* text = texts::operatorText(kind)) return std::string(text->caption);
-  if (showMessage) showMessage(std::string(texts::kInternalFault));
+  if (fault) fault(std::string(texts::kInternalFault));
   return "?";
 }
 

@@ -71,16 +71,16 @@ struct ExerciseState {
   std::uint8_t subBase = 0;
 };
 
-// Shows a modal message and returns once the child has closed it. The core
-// never draws; the window passes its message box in.
+// Hears an internal fault's message ("errore 02"): the step engine tells it
+// as the moment internalFault, and each face shows it as it chooses.
 using MessageFn = std::function<void(const std::string&)>;
 
 // Prepares the state for a new expression; the level parameters stay.
 void resetExercise(ExerciseState& state);
 
 // The character that shows an operator kind. An unknown kind is an internal
-// fault: "errore 02" is shown through showMessage, then "?" is returned.
-std::string opSymbol(OperatorKind kind, const MessageFn& showMessage);
+// fault: "errore 02" goes to `fault`, then "?" is returned.
+std::string opSymbol(OperatorKind kind, const MessageFn& fault);
 
 // Copies preset `index` (0, 1 or 2) into the level parameters; any other
 // index leaves them as they are.

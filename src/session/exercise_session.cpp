@@ -4,8 +4,6 @@
 
 #include "session/exercise_session.h"
 
-#include "session/keyboard_cursor.h"
-
 namespace quorvi {
 
 ExerciseSession::ExerciseSession(RandomSource& random) : random_(random) {
@@ -23,15 +21,5 @@ bool ExerciseSession::start(int level) {
 }
 
 void ExerciseSession::next() { engine_.nextExercise(random_); }
-
-bool ExerciseSession::press(int r, int c) {
-  if (!isChoosable(board_, r, c)) return false;
-  engine_.La01MouseDown(r, c);
-  return true;
-}
-
-void ExerciseSession::release(int r, int c) {
-  if (Board::contains(r, c)) engine_.La01MouseUp(r, c);
-}
 
 }  // namespace quorvi

@@ -9,6 +9,7 @@
 #include "board/board.h"
 #include "model/exercise_state.h"
 #include "model/random_source.h"
+#include "session/held_presses.h"
 #include "session/keyboard_frame.h"
 #include "session/narration.h"
 #include "steps/exercise_events.h"
@@ -58,13 +59,13 @@ class ExerciseSession {
   // "continua": a new exercise at the level chosen at start; nothing before.
   void next();
 
-  // A press of any button, a finger or a key on cell (r, c): only a shown
-  // cell that can be chosen takes one, as only such a cell takes a mouse.
-  // True when the press went down; it then lasts until its release.
-  bool press(int r, int c);
-  // The end of the press of (r, c), however it ends; a cell outside the
-  // board, or one with no press held, changes nothing.
-  void release(int r, int c);
+  // A press of any button or a finger on cell (r, c), and its end: the
+  // session holds every press (HeldPresses), the keyboard frame's too.
+  bool press(int r, int c) { return presses_.press(r, c, Presser::Pointer); }
+  void release(int r, int c) { presses_.release(r, c); }
+  // The pointer's press ends as its release would: that release will come
+  // where nobody hears it (a box opened under it, the window lost the mouse).
+  void endPress() { presses_.end(Presser::Pointer); }
   // The text in Edit1, confirmed with OK or Enter.
   void answer(const std::string& typed) { engine_.answer(typed); }
 
@@ -81,7 +82,8 @@ class ExerciseSession {
   ExerciseState state_;
   Board board_;
   StepEngine engine_{state_, board_};
-  KeyboardFrame frame_{engine_, board_};
+  HeldPresses presses_{engine_, board_};
+  KeyboardFrame frame_{engine_, presses_, board_};
   Narration narration_{board_};
 };
 

@@ -33,7 +33,7 @@ bool isPressKey(BoardKey key) {
 // Keys count on a cell only between questions: while one is open the
 // keyboard belongs to the answer box, and after the end to "continua".
 KeyEffect KeyboardFrame::keyDown(int r, int c, BoardKey key, bool repeat, bool plain) {
-  if (held_ && key == held_->key) return KeyEffect::HeldKeyRepeat;
+  if (key == pressingKey_) return KeyEffect::HeldKeyRepeat;
   if (!plain || engine_.phase() != Phase::Working || !isChoosable(board_, r, c)) return KeyEffect::Ignored;
   cursor_ = {r, c};
   if (const std::optional<FrameMove> how = frameMove(key)) {
@@ -43,24 +43,19 @@ KeyEffect KeyboardFrame::keyDown(int r, int c, BoardKey key, bool repeat, bool p
   if (!isPressKey(key)) return KeyEffect::Ignored;
   // A repeat without a held press: the press went down before the keyboard
   // came here, and its key belongs to no cell of this board.
-  if (!repeat) {
-    held_ = HeldKey{key, r, c};
-    engine_.La01MouseDown(r, c);
-  }
+  if (!repeat && presses_.press(r, c, Presser::Keyboard)) pressingKey_ = key;
   return KeyEffect::Taken;
 }
 
 bool KeyboardFrame::keyUp(BoardKey key, bool repeat) {
-  if (!held_ || key != held_->key) return false;
+  if (key != pressingKey_) return false;
   if (!repeat) endHeldKey();
   return true;
 }
 
 void KeyboardFrame::endHeldKey() {
-  if (!held_) return;
-  const HeldKey held = *held_;
-  held_.reset();
-  engine_.La01MouseUp(held.r, held.c);
+  pressingKey_.reset();
+  presses_.end(Presser::Keyboard);
 }
 
 void KeyboardFrame::move(FrameMove how) {

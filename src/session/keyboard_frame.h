@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "board/board.h"
+#include "session/held_presses.h"
 #include "session/keyboard_cursor.h"
 #include "steps/exercise_events.h"
 
@@ -40,7 +41,9 @@ enum class KeyEffect : std::uint8_t {
 // as it can to where it was.
 class KeyboardFrame final : public ExerciseEvents {
  public:
-  KeyboardFrame(StepEngine& engine, const Board& board) : engine_(engine), board_(board) {}
+  // Its presses go down and end in `presses`, as every other press does.
+  KeyboardFrame(const StepEngine& engine, HeldPresses& presses, const Board& board)
+      : engine_(engine), presses_(presses), board_(board) {}
 
   // Column 0: nowhere (no exercise, or no cell of the row can be chosen).
   KeyboardCursor cursor() const { return cursor_; }
@@ -50,11 +53,11 @@ class KeyboardFrame final : public ExerciseEvents {
   // keys the board takes; a repeat of the held key is its press's whatever
   // comes with it.
   KeyEffect keyDown(int r, int c, BoardKey key, bool repeat, bool plain);
-  // A key coming up anywhere: true when it is the held press's key, whose
-  // release (not an auto-repeat's) ends that press.
+  // A key coming up anywhere: true when it is the pressing key, whose
+  // release (not an auto-repeat's) ends its press.
   bool keyUp(BoardKey key, bool repeat);
-  // The held press ends as its release would: its key will come up where
-  // nobody hears it (the window lost the keyboard, a box opened).
+  // The keyboard's press ends as its release would: its key will come up
+  // where nobody hears it (the window lost the keyboard, a box opened).
   void endHeldKey();
 
   // The frame's own moves, for a face that learns of them in other ways: a
@@ -68,18 +71,16 @@ class KeyboardFrame final : public ExerciseEvents {
   void choiceAwaited() override { settle(); }
 
  private:
-  struct HeldKey {
-    BoardKey key;
-    int r;
-    int c;
-  };
-
   void settle();
 
-  StepEngine& engine_;
+  const StepEngine& engine_;
+  HeldPresses& presses_;
   const Board& board_;
   KeyboardCursor cursor_;
-  std::optional<HeldKey> held_;
+  // The key that went down as a press and has not come up: its repeats and
+  // its release are that press's, wherever the keyboard has gone. Which cell
+  // it holds, and whether it still does, is HeldPresses'.
+  std::optional<BoardKey> pressingKey_;
 };
 
 }  // namespace quorvi

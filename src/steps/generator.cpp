@@ -28,8 +28,8 @@ class NumberText {
 // left, then nothing more), so a scripted source reproduces an exercise.
 class ExpressionGenerator {
  public:
-  ExpressionGenerator(ExerciseState& state, Board& board, RandomSource& random, const MessageFn& showMessage)
-      : s_(state), board_(board), random_(random), showMessage_(showMessage) {}
+  ExpressionGenerator(ExerciseState& state, Board& board, RandomSource& random, const MessageFn& fault)
+      : s_(state), board_(board), random_(random), fault_(fault) {}
 
   void generateExpression() {
     drawOperators();
@@ -82,7 +82,7 @@ class ExpressionGenerator {
       ++i;
       generateOperation(i);
     }
-    board_.writeCell(1, s_.equalsColumn, opSymbol(kNoOperator, showMessage_), CellKind::Equals);
+    board_.writeCell(1, s_.equalsColumn, opSymbol(kNoOperator, fault_), CellKind::Equals);
   }
 
   // Draws the right operand of operator i, or both operands of operator i+1
@@ -132,14 +132,13 @@ class ExpressionGenerator {
     const int c = s_.opColumn[i];
     board_.writeCell(1, c - 1, NumberText(s_.operand[i]), CellKind::Number);
     board_.writeCell(1, c + 1, NumberText(s_.operand[i + 1]), CellKind::Number);
-    board_.writeCell(1, c, opSymbol(s_.opKind[i], showMessage_), CellKind::Operator, s_.opKind[i]);
+    board_.writeCell(1, c, opSymbol(s_.opKind[i], fault_), CellKind::Operator, s_.opKind[i]);
   }
 
   void showFollower(int& i) {
     const int c = s_.opColumn[i];
     board_.writeCell(1, c + 3, NumberText(s_.operand[i + 2]), CellKind::Number);
-    board_.writeCell(1, c + 2, opSymbol(s_.opKind[i + 1], showMessage_), CellKind::Operator,
-                     s_.opKind[i + 1]);
+    board_.writeCell(1, c + 2, opSymbol(s_.opKind[i + 1], fault_), CellKind::Operator, s_.opKind[i + 1]);
     ++i;
   }
 
@@ -172,14 +171,13 @@ class ExpressionGenerator {
   ExerciseState& s_;
   Board& board_;
   RandomSource& random_;
-  const MessageFn& showMessage_;
+  const MessageFn& fault_;
 };
 
 }  // namespace
 
-void generateExpression(ExerciseState& state, Board& board, RandomSource& random,
-                        const MessageFn& showMessage) {
-  ExpressionGenerator(state, board, random, showMessage).generateExpression();
+void generateExpression(ExerciseState& state, Board& board, RandomSource& random, const MessageFn& fault) {
+  ExpressionGenerator(state, board, random, fault).generateExpression();
 }
 
 }  // namespace quorvi

@@ -19,7 +19,6 @@ namespace quorvi {
 // stand next to each other, "-" never directly follows "-", every operand and
 // every value met from the left is 0 or more, every division is exact with a
 // divisor of 2 or more, and runningTotal is the value of the whole expression.
-void generateExpression(ExerciseState& state, Board& board, RandomSource& random,
-                        const MessageFn& showMessage);
+void generateExpression(ExerciseState& state, Board& board, RandomSource& random, const MessageFn& fault);
 
 }  // namespace quorvi

@@ -5,7 +5,6 @@
 #include "steps/step_engine.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <string>
 
 #include "steps/answer.h"
@@ -47,7 +46,6 @@ void StepEngine::generate(RandomSource& random) {
 }
 
 void StepEngine::La01MouseDown(int r, int c) {
-  held_.set(static_cast<std::size_t>(Board::index(r, c)));
   if (phase_ != Phase::Working && phase_ != Phase::Asking) return;
   const BoardCell& cell = board_.cell(r, c);
   const int tag = cell.tag;
@@ -131,9 +129,6 @@ void StepEngine::askRunningValue(int r, int c, int k) {
 // look for the exercise that shows it next. Before a level is chosen there is
 // no exercise to tell of.
 void StepEngine::La01MouseUp(int r, int c) {
-  const auto i = static_cast<std::size_t>(Board::index(r, c));
-  if (!held_.test(i)) return;
-  held_.reset(i);
   const BoardCell& cell = board_.cell(r, c);
   if (cell.visible && cell.enabled) board_.setCellColor(r, c, clMoneyGreen);
   if (phase_ != Phase::ChoosingLevel) tell([&](ExerciseEvents& l) { l.cellReleased(r, c); });

@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,11 +54,11 @@ class StepEngine {
   // exercise runs, a question open or not; before the start and after the
   // end they do nothing.
   //
-  // A mouse-up ends the press of its own cell and no other: one with no
-  // press of (r, c) held changes nothing and tells nothing. The cell turns
-  // money green again only while it is still shown and can be chosen; a cell
-  // greyed or hidden while it was held keeps the look the board gave it.
-  // Presses of different cells (a mouse and a key) are held and ended apart.
+  // A mouse-up comes once for each mouse-down, when that press ends: which
+  // presses are held is the session's (session/held_presses.h). The cell
+  // turns money green again only while it is still shown and can be chosen;
+  // a cell greyed or hidden while it was held keeps the look the board gave
+  // it.
   void La01MouseDown(int r, int c);
   void La01MouseUp(int r, int c);
 
@@ -95,7 +94,6 @@ class StepEngine {
   };
   std::vector<ExerciseEvents*> listeners_;
   Phase phase_ = Phase::ChoosingLevel;
-  std::bitset<Board::kCellCount> held_;  // by Board::index: the presses not yet released
 };
 
 }  // namespace quorvi

@@ -86,6 +86,8 @@ class Exercise {
   // down, and is then held until its release.
   bool press(int r, int c) { return session_.press(r, c); }
   void release(int r, int c) { session_.release(r, c); }
+  // The pointer's press ends where nobody hears its release.
+  void endPress() { session_.endPress(); }
   void answer(const std::string& typed) { session_.answer(typed); }
 
   std::string phase() const { return std::string(phaseName(session_.phase())); }
@@ -134,6 +136,7 @@ EMSCRIPTEN_BINDINGS(quorvi) {
       .function("nextExercise", &Exercise::nextExercise)
       .function("press", &Exercise::press)
       .function("release", &Exercise::release)
+      .function("endPress", &Exercise::endPress)
       .function("answer", &Exercise::answer)
       .function("phase", &Exercise::phase)
       .function("currentRow", &Exercise::currentRow)

@@ -129,18 +129,7 @@ std::string arrangement(int width, int height, int roomHeight) {
 }
 
 std::string colourOf(const std::string& name) {
-  static constexpr std::pair<std::string_view, TColor> kColours[] = {
-      {"moneyGreen", clMoneyGreen},
-      {"cream", clCream},
-      {"lime", clLime},
-      {"red", clRed},
-      {"blue", clBlue},
-      {"teal", clTeal},
-      {"skyBlue", clSkyBlue},
-      {"silver", clSilver},
-      {"black", clBlack},
-  };
-  for (const auto& [key, colour] : kColours) {
+  for (const auto& [key, colour] : kNamedColours) {
     if (key == name) return colourText(colour);
   }
   return {};

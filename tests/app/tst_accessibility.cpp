@@ -3,12 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include "accessibility/accessibility.h"
 #include "accessibility/announcer.h"
 #include "accessibility/exercise_speech.h"
+#include "session/narration.h"
+#include "session/spoken.h"
 #include "window_fixture.h"
 
 namespace quorvi::testing {
@@ -64,7 +67,16 @@ class TestAccessibility : public QObject {
     QFETCH(int, b);
     QFETCH(QString, spoken);
     const Question question{static_cast<Question::Kind>(kind), a, static_cast<OperatorKind>(op), b};
-    QCOMPARE(spokenQuestion(question), spoken);
+    // As the window hears it: the session's narration, then its speech.
+    QWidget window;
+    Announcer announcer(&window);
+    QLineEdit box(&window);
+    ExerciseSpeech speech(announcer, box);
+    const Board board;
+    Narration narration(board);
+    narration.setSay([&speech](const Heard& heard) { speech.say(heard); });
+    narration.questionAsked(question);
+    QCOMPARE(box.accessibleDescription(), spoken);
   }
 
   // Numbers by their caption, operators by their signs, all with their place,
@@ -128,9 +140,9 @@ class TestAccessibility : public QObject {
 
   void spokenRowReadsTheBoardUpToItsEquals() {
     Tquorvi1f& w = gui.open(kReductionExample);
-    QCOMPARE(spokenRow(w.board(), 1), QString());
+    QCOMPARE(QString::fromStdString(rowInWords(w.board(), 1)), QString());
     startLevelOne();
-    QCOMPARE(spokenRow(w.board(), 1),
+    QCOMPARE(QString::fromStdString(rowInWords(w.board(), 1)),
              QStringLiteral(
                  "17 più 3 per 4 meno 20 diviso 5 più 6 meno 2 per 3 più 8 più 9 meno 12 più 7 uguale"));
   }

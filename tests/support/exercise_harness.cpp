@@ -9,18 +9,24 @@
 
 namespace quorvi::testing {
 
-void ExerciseHarness::start(int level, RandomSource& random) { engine.startExercise(level, random); }
+void ExerciseHarness::start(int level, RandomSource& random) {
+  draws_.from = &random;
+  session.start(level);
+}
 
-void ExerciseHarness::restart(RandomSource& random) { engine.nextExercise(random); }
+void ExerciseHarness::restart(RandomSource& random) {
+  draws_.from = &random;
+  session.next();
+}
 
 void ExerciseHarness::click(int r, int c) {
-  engine.La01MouseDown(r, c);
-  engine.La01MouseUp(r, c);
+  session.press(r, c);
+  session.release(r, c);
 }
 
 void ExerciseHarness::answer(const std::string& text) {
   window.edit1 = text;
-  engine.answer(text);
+  session.answer(text);
 }
 
 namespace {

@@ -12,25 +12,38 @@
 #include "board/board.h"
 #include "model/exercise_state.h"
 #include "model/random_source.h"
-#include "steps/step_engine.h"
+#include "session/exercise_session.h"
 #include "support/fake_window.h"
 #include "support/scripted_random.h"
 
 namespace quorvi::testing {
 
-// State, board, fake window and step engine wired as the real window wires
-// them. Every action goes through the engine, as the window's handlers do.
-struct ExerciseHarness {
-  ExerciseState state;
-  Board board;
+// The session and a fake window wired as the real window wires them. Every
+// action goes through the session, as the faces' handlers do.
+class ExerciseHarness {
+  // Draws from the source of the latest start or restart.
+  struct Relay final : RandomSource {
+    RandomSource* from = nullptr;
+    std::int32_t R(std::int32_t n) override { return from->R(n); }
+  };
+  Relay draws_;
+
+ public:
   FakeWindow window;
   // The internal faults told, as the window's message box would show them.
   std::vector<std::string> messages;
-  StepEngine engine{state, board};
+  ExerciseSession session{draws_};
+  // The session's own, for a test that sets up a row by hand or looks at it.
+  ExerciseState& state = const_cast<ExerciseState&>(session.state());
+  Board& board = const_cast<Board&>(session.board());
 
   ExerciseHarness() {
-    engine.subscribe(window);
-    engine.subscribe(faults_);
+    session.subscribe(window);
+    session.subscribe(faults_);
+  }
+  ~ExerciseHarness() {
+    session.unsubscribe(faults_);
+    session.unsubscribe(window);
   }
   ExerciseHarness(const ExerciseHarness&) = delete;
   ExerciseHarness& operator=(const ExerciseHarness&) = delete;
@@ -39,9 +52,10 @@ struct ExerciseHarness {
   void start(int level, RandomSource& random);
   // "continua": the next exercise at the same level.
   void restart(RandomSource& random);
-  Phase phase() const { return engine.phase(); }
+  Phase phase() const { return session.phase(); }
 
-  // A press and release of any button on cell (r, c), as a child's click.
+  // A press and release of any button on cell (r, c), as a child's click:
+  // a cell the session does not let a press reach changes nothing.
   void click(int r, int c);
   // Types `text` into Edit1 and confirms it.
   void answer(const std::string& text);

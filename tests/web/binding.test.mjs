@@ -136,6 +136,18 @@ test('a refused press says why, in the desktop words, and stays red until releas
   assert.equal(ex.cell(1, 1).colour, core.colour('moneyGreen'));
 });
 
+test('a pointer\'s press whose release nobody hears ends in the core, once', () => {
+  const { ex, heard } = exercise();
+  ex.startExercise(0);
+  ex.press(1, 1);
+  ex.endPress();
+  assert.equal(ex.cell(1, 1).colour, core.colour('moneyGreen'));
+  const released = heard.filter((m) => m.name === 'cellReleased').length;
+  assert.equal(released, 1);
+  ex.release(1, 1);
+  assert.equal(heard.filter((m) => m.name === 'cellReleased').length, released);
+});
+
 test('"=" asks for the total at any time, and the total ends the exercise', () => {
   const { ex, heard, moments } = exercise();
   ex.startExercise(1);

@@ -6,15 +6,8 @@
 
 #include "controls/qt_text.h"
 #include "model/texts.h"
-#include "session/spoken.h"
 
 namespace quorvi {
-
-QString spokenCell(const BoardCell& cell) { return QString::fromStdString(cellInWords(cell)); }
-
-QString spokenRow(const Board& board, int r) { return QString::fromStdString(rowInWords(board, r)); }
-
-QString spokenQuestion(const Question& question) { return qtText(texts::spokenQuestion(question)); }
 
 ExerciseSpeech::ExerciseSpeech(Announcer& announcer, QWidget& answerBox)
     : announcer_(announcer), answerBox_(answerBox), answerLabel_(new QLabel(answerBox.parentWidget())) {

@@ -9,20 +9,9 @@
 #include <QWidget>
 
 #include "accessibility/announcer.h"
-#include "board/board.h"
 #include "session/narration.h"
 
 namespace quorvi {
-
-// A cell in words, as a screen reader says it: a number as it is, an
-// operator as its word ("per"), the "=" as "uguale".
-QString spokenCell(const BoardCell& cell);
-// Row r as it stands on the board, in words, up to its "=":
-// "17 più 12 meno 4 uguale".
-QString spokenRow(const Board& board, int r);
-// A question in words: "18 diviso 3 uguale", "dall'inizio più 7 uguale",
-// "totale uguale".
-QString spokenQuestion(const Question& question);
 
 // What a screen reader hears of the exercise: the session's sentence of each
 // moment (session/narration.h). The question goes into the answer box's

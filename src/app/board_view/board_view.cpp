@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QWindow>
 #include <algorithm>
-#include <utility>
 
 #include "board_view/cell_label.h"
 #include "layout/scaling.h"
@@ -51,30 +50,22 @@ void BoardView::makeCells() {
       auto* cell = new CellLabel(r, c, font_, this);
       scaleControl(cell, m_, d_);
       cell->showCell(board_.cell(r, c));
-      connect(cell, &CellLabel::mouseDown, this, [this, cell] { pressed(cell); });
-      connect(cell, &CellLabel::mouseUp, this, [this, cell] { released(cell); });
+      connect(cell, &CellLabel::mouseDown, this, &BoardView::cellPressed);
+      connect(cell, &CellLabel::mouseUp, this, &BoardView::cellReleased);
       cells_[static_cast<std::size_t>(Board::index(r, c))] = cell;
     }
   }
   std::for_each(cells_.rbegin(), cells_.rend(), [](CellLabel* made) { made->lower(); });
 }
 
-void BoardView::pressed(CellLabel* cell) {
-  held_ = cell;
-  emit cellPressed(cell->row(), cell->column());
-}
-
-void BoardView::released(CellLabel* cell) {
-  if (held_ == cell) held_ = nullptr;
-  emit cellReleased(cell->row(), cell->column());
-}
-
 bool BoardView::eventFilter(QObject* watched, QEvent* event) {
-  if (held_ != nullptr && endsThePress(watched, *event)) endHeldPress();
+  if (endsThePress(watched, *event)) emit pressEnded();
   return QWidget::eventFilter(watched, event);
 }
 
-// The release of the held press will not come to its cell.
+// The release of a press held by the pointer will not come to its cell. The
+// last button coming up over the pressed cell itself ends its press too: the
+// cell's own release, which follows, then finds nothing held.
 bool BoardView::endsThePress(const QObject* watched, const QEvent& event) const {
   switch (event.type()) {
     case QEvent::WindowBlocked:     // a modal box: Qt forgets which widget was pressed
@@ -83,16 +74,10 @@ bool BoardView::endsThePress(const QObject* watched, const QEvent& event) const 
     case QEvent::TouchCancel:
       return watched == window()->windowHandle();
     case QEvent::MouseButtonRelease:  // the last button up, over whatever took the grab
-      return watched != held_ && watched->isWidgetType() &&
-             static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton;
+      return watched->isWidgetType() && static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton;
     default:
       return false;
   }
-}
-
-void BoardView::endHeldPress() {
-  CellLabel* cell = std::exchange(held_, nullptr);
-  if (cell->isEnabled() && cell->isVisible()) emit cellReleased(cell->row(), cell->column());
 }
 
 }  // namespace quorvi

@@ -29,12 +29,11 @@ class CellLabel;
 // opened under the finger (the information message, the error box) takes the
 // mouse from the window, another window takes the focus, a popup takes the
 // mouse grab and the release with it, the system cancels the touch. Each of
-// these ends the press as a release would, with cellReleased for the pressed
-// cell, so it never stays red or lime. A cell greyed or hidden meanwhile
-// already has the colour the board gave it and is left alone. A real release
-// that still comes afterwards is reported too, and changes nothing more.
-// What ends a press reaches other windows and widgets, so the owner installs
-// the view as an event filter of the application.
+// these comes out as pressEnded: the session, which holds the presses, ends
+// the pointer's as a release would, so no cell stays red or lime. A real
+// release that still comes afterwards is reported too, and changes nothing
+// more. What ends a press reaches other windows and widgets, so the owner
+// installs the view as an event filter of the application.
 class BoardView final : public QWidget {
   Q_OBJECT
 
@@ -59,13 +58,12 @@ class BoardView final : public QWidget {
  signals:
   void cellPressed(int r, int c);
   void cellReleased(int r, int c);
+  // The pointer's press, if one is held, ends where nobody hears its release.
+  void pressEnded();
 
  private:
   void makeCells();
-  void pressed(CellLabel* cell);
-  void released(CellLabel* cell);
   bool endsThePress(const QObject* watched, const QEvent& event) const;
-  void endHeldPress();
 
   const Board& board_;
   QFont font_;
@@ -73,7 +71,6 @@ class BoardView final : public QWidget {
   int d_ = 1;
   bool made_ = false;
   std::array<CellLabel*, Board::kCellCount> cells_{};
-  CellLabel* held_ = nullptr;  // the cell whose press has not ended yet
 };
 
 }  // namespace quorvi

@@ -16,10 +16,6 @@
 namespace quorvi {
 namespace {
 
-// The greyed text of a worked cell: dark enough to read on cream (4.9 : 1),
-// light enough to tell from the black text of a live cell at a glance.
-constexpr QColor kGreyedText{110, 110, 110};
-
 // The look of a cell in one of the board's few colours, made once and shared
 // by every cell in that colour. It sets every role, so a cell's palette takes
 // it over as it stands instead of copying it to mix in its parent's.
@@ -37,8 +33,8 @@ QPalette cellPalette(TColor colour, const QWidget* cell) {
   // A label that takes the keyboard focus lays its caption out as a text
   // document, which draws in Text rather than WindowText.
   palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
-  palette.setColor(QPalette::Disabled, QPalette::WindowText, kGreyedText);
-  palette.setColor(QPalette::Disabled, QPalette::Text, kGreyedText);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(clGreyedText));
+  palette.setColor(QPalette::Disabled, QPalette::Text, toQColor(clGreyedText));
   palette.setResolveMask(~QPalette::ResolveMask{0});
   looks.push_back({colour, palette});
   return palette;

@@ -46,19 +46,35 @@ NumberPad::NumberPad(QLineEdit& answerBox, QAbstractButton& ok, const QFont& fon
   setGeometry(toQRect(layout::scaledRect(toRect(kDesign), m, d)));
   setFont(font);
 
-  for (int digit = 1; digit <= 9; ++digit) {
-    PadKey* key = addKey(QString::number(digit), "numberPadKey", (digit - 1) / 3, (digit - 1) % 3, m, d);
-    key->setObjectName(key->objectName() + QString::number(digit));
-    connect(key, &PadKey::clicked, this,
-            [this, digit] { type(static_cast<Qt::Key>(Qt::Key_0 + digit), QString::number(digit)); });
+  for (std::size_t i = 0; i < layout::kPadKeys.size(); ++i) {
+    const int row = static_cast<int>(i) / layout::kPadColumns;
+    const int column = static_cast<int>(i) % layout::kPadColumns;
+    addKey(layout::kPadKeys[i], ok, row, column, m, d);
   }
-  PadKey* erase = addKey(qtText(texts::kDeleteKey), "numberPadDelete", 3, 0, m, d);
-  erase->setAccessibleName(qtText(texts::kDeleteKeyName));
-  connect(erase, &PadKey::clicked, this, [this] { type(Qt::Key_Backspace, QString()); });
-  PadKey* zero = addKey(QStringLiteral("0"), "numberPadKey0", 3, 1, m, d);
-  connect(zero, &PadKey::clicked, this, [this] { type(Qt::Key_0, QStringLiteral("0")); });
-  PadKey* okKey = addKey(qtText(texts::kOk), "numberPadOk", 3, 2, m, d);
-  connect(okKey, &PadKey::clicked, &ok, &QAbstractButton::click);
+}
+
+void NumberPad::addKey(const layout::PadKeyFace& face, QAbstractButton& ok, int row, int column, int m,
+                       int d) {
+  switch (face.kind) {
+    case layout::PadKeyFace::Kind::Digit: {
+      const QString digit = QString::number(face.digit);
+      PadKey* key = addKey(digit, "numberPadKey", row, column, m, d);
+      key->setObjectName(key->objectName() + digit);
+      connect(key, &PadKey::clicked, this,
+              [this, digit, face] { type(static_cast<Qt::Key>(Qt::Key_0 + face.digit), digit); });
+      return;
+    }
+    case layout::PadKeyFace::Kind::Delete: {
+      PadKey* erase = addKey(qtText(texts::kDeleteKey), "numberPadDelete", row, column, m, d);
+      erase->setAccessibleName(qtText(texts::kDeleteKeyName));
+      connect(erase, &PadKey::clicked, this, [this] { type(Qt::Key_Backspace, QString()); });
+      return;
+    }
+    case layout::PadKeyFace::Kind::Ok:
+      connect(addKey(qtText(texts::kOk), "numberPadOk", row, column, m, d), &PadKey::clicked, &ok,
+              &QAbstractButton::click);
+      return;
+  }
 }
 
 PadKey* NumberPad::addKey(const QString& caption, const char* name, int row, int column, int m, int d) {

@@ -54,6 +54,7 @@ class NumberPad final : public QFrame {
   NumberPad(QLineEdit& answerBox, QAbstractButton& ok, const QFont& font, int m, int d, QWidget* parent);
 
  private:
+  void addKey(const layout::PadKeyFace& face, QAbstractButton& ok, int row, int column, int m, int d);
   PadKey* addKey(const QString& caption, const char* name, int row, int column, int m, int d);
   void type(Qt::Key key, const QString& text);
 

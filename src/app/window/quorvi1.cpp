@@ -119,6 +119,7 @@ void Tquorvi1f::createClientArea() {
   paint(clientArea, toQColor(clTeal));
   connect(clientArea, &BoardView::cellPressed, this, [this](int r, int c) { session_.press(r, c); });
   connect(clientArea, &BoardView::cellReleased, this, [this](int r, int c) { session_.release(r, c); });
+  connect(clientArea, &BoardView::pressEnded, this, [this] { session_.endPress(); });
   qApp->installEventFilter(clientArea);
   scroller->setWidget(clientArea);
   setCentralWidget(scroller);

@@ -3,14 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The presses of mouse, pen and finger on the board's cells, handed to the
-// core, which says whether the cell takes one; the board view draws what the
-// core then holds. A press of any button is a press, as on the desktop: lime
+// core, which says whether the cell takes one and holds the press until it
+// ends; the board view draws what the core then holds. This keeps only which
+// pointer is pressing. A press of any button is a press, as on the desktop: lime
 // or red while it lasts, and it ends wherever it ends, because the pressed
 // cell keeps the pointer until then.
 export class PointerInput {
   #exercise;
   #board;
-  #held = null; // { pointerId, r, c }
+  #pointerId = null; // the pointer whose press the core holds
   #fingerDown = false;
 
   // `board`: the board view, which tells the cell a pointer went down on.
@@ -41,11 +42,10 @@ export class PointerInput {
 
   // Ends a press that is still held, as its release would.
   endPress() {
-    const held = this.#held;
-    if (!held) return;
-    this.#held = null;
+    if (this.#pointerId === null) return;
+    this.#pointerId = null;
     this.#fingerDown = false;
-    this.#exercise.release(held.r, held.c);
+    this.#exercise.endPress();
   }
 
   #pointerDown(event) {
@@ -58,13 +58,14 @@ export class PointerInput {
       event.preventDefault();
       return;
     }
-    if (!cell || !event.isPrimary || this.#held) return;
+    if (!cell || !event.isPrimary || this.#pointerId !== null) return;
     const { button, r, c } = cell;
-    // Held before the press is told: the question it asks looks for the finger.
-    this.#held = { pointerId: event.pointerId, r, c };
+    // Pressing before the press is told: the question it asks looks for the
+    // finger.
+    this.#pointerId = event.pointerId;
     this.#fingerDown = event.pointerType === 'touch';
     if (!this.#exercise.press(r, c)) {
-      this.#held = null;
+      this.#pointerId = null;
       this.#fingerDown = false;
       return;
     }
@@ -72,6 +73,6 @@ export class PointerInput {
   }
 
   #pointerEnd(event) {
-    if (this.#held?.pointerId === event.pointerId) this.endPress();
+    if (this.#pointerId === event.pointerId) this.endPress();
   }
 }
