@@ -40,8 +40,15 @@ ANNOUNCED = re.compile(r"^(Nuovo esercizio\.|Riga \d+,|NO! Riprova\.|Questo è u
                        r"Prima le moltiplicazioni|.*risultato è )")
 BRAILLE_LINE = re.compile(r"BRAILLE LINE:  '(.*)'$", re.M)
 VISIBLE = re.compile(r"VISIBLE:  '(.*)', cursor=\d+$", re.M)
-# What liblouis writes for a character its table lacks: '\x2212'.
-ESCAPE = re.compile(r"\\x[0-9a-fA-F]{4}|\\[0-9a-fA-F]{4}/")
+# What liblouis writes for a character its table lacks: '\x2212', which
+# contracted Italian then writes as "',xbbab'".
+ESCAPE = re.compile(r"\\x[0-9a-fA-F]{4}|\\[0-9a-fA-F]{4}/|',x[a-j]{4}'")
+# The signs a six-dot reader may not know (dots 7 and 8).
+SIGNS = re.compile("[\u00d7\u00f7\u2212]")
+# What a cell's own part of its line may be: a number or an operator's word.
+WORDS = ["per", "diviso", "più", "meno", "uguale"]
+# A new row as Orca says it: its number and its whole expression.
+NEW_ROW = re.compile(r"Riga (\d+), (.*uguale)")
 
 
 class Display:
@@ -138,6 +145,40 @@ def check_question(log, mode):
     print("%-12s answer box: %s" % (mode, typed[0]))
 
 
+def check_cells(log, mode):
+    """2, 3, 4. A cell's line: the whole row of the cell and its column, the
+    row's name, then the cell itself, a number or an operator's word, which
+    the display shows first."""
+    lines = BRAILLE_LINE.findall(log)
+    number = r"#[a-j]+" if mode == "contracted" else r"\d+"
+    cell = re.compile("^(%s|%s) %s$" % (number, "|".join(re.escape(on_display(w, mode)) for w in WORDS),
+                                          re.escape(on_display("pulsante", mode))))
+    rows = {}
+    for sentence in orca_test.orca_said_in(log):
+        for r, expression in NEW_ROW.findall(sentence):
+            rows.setdefault(int(r), expression)
+    if not rows:
+        fail("no new row in Orca's log")
+    for r, expression in sorted(rows.items()):
+        context = re.compile("%s (%s) %s (.*)$" % (re.escape(on_display(expression + ", colonna", mode)), number,
+                                                   re.escape(on_display("Riga %d pannello" % r, mode))))
+        framed = [m for m in map(context.search, lines) if m]
+        if not framed:
+            fail("no line of a cell of row %d carries the row %r: %r" % (r, expression, lines))
+        for m in framed:
+            if not cell.match(m.group(2)):
+                fail("a cell of row %d shows %r" % (r, m.group(2)))
+        print("%-12s row %d: %s" % (mode, r, framed[0].group(0)))
+    visible = VISIBLE.findall(log)
+    for text in lines + visible:
+        if SIGNS.search(text) or ESCAPE.search(text):
+            fail("a sign a six-dot reader may not know, or an escape, is on the display: %r" % text)
+    words = [v for v in visible if cell.match(v.strip()) and not re.match(number, v)]
+    if not words:
+        fail("no operator shown on the display by its word: %r" % visible)
+    print("%-12s operators shown: %s" % (mode, sorted(set(words))))
+
+
 def check_no_escape(display, mode):
     """4. Nothing on the display is an escape of a character its table lacks."""
     for text, dots in display.shown:
@@ -168,6 +209,7 @@ def main():
         print("    %s\n    %s" % (text, dots))
     check_flashes(log, display, mode)
     check_question(log, mode)
+    check_cells(log, mode)
     check_no_escape(display, mode)
     print("PASS: braille, %s" % mode)
 
