@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "steps/bracket_engine.h"
+#include "steps/bracket_generator.h"
 #include "support/exercise_harness.h"
 
 namespace quorvi::testing {
@@ -71,6 +73,65 @@ void BM_GenerateAndPlayExercise(benchmark::State& bench) {
   bench.SetItemsProcessed(bench.iterations());
 }
 BENCHMARK(BM_GenerateAndPlayExercise)->Arg(0)->Arg(1)->Arg(2);
+
+// The kind with brackets: a new row 1 drawn, without a board.
+void BM_GenerateBracketExpression(benchmark::State& bench) {
+  SeededRandom random(12345);
+  const int level = static_cast<int>(bench.range(0));
+  for (auto _ : bench) benchmark::DoNotOptimize(generateBracketExpression(level, random).size());
+  bench.SetItemsProcessed(bench.iterations());
+}
+BENCHMARK(BM_GenerateBracketExpression)->Arg(0)->Arg(1)->Arg(2);
+
+// A bracket exercise as "continua" starts it and as a child plays it with
+// right answers, always on the leftmost operator the rules allow, through
+// the engine with a window listening.
+struct BracketBench {
+  ExerciseState state;
+  Board board;
+  FakeWindow window;
+  BracketEngine engine{state, board};
+  BracketBench() { engine.subscribe(window); }
+
+  void play() {
+    while (engine.phase() != Phase::Finished) {
+      const BracketExpression& row = engine.row();
+      int i = 1;
+      while (row[i].kind != Token::Kind::Operator || chooseOperator(row, i).refused) ++i;
+      const int r = state.currentRow;
+      engine.La01MouseDown(r, i + 1);
+      engine.La01MouseUp(r, i + 1);
+      engine.answer(std::to_string(state.expected));
+    }
+  }
+};
+
+void BM_GenerateBracketExercise(benchmark::State& bench) {
+  BracketBench b;
+  SeededRandom random(12345);
+  b.engine.startExercise(static_cast<int>(bench.range(0)), random);
+  for (auto _ : bench) {
+    b.engine.nextExercise(random);
+    benchmark::DoNotOptimize(b.state.runningTotal);
+  }
+  bench.SetItemsProcessed(bench.iterations());
+}
+BENCHMARK(BM_GenerateBracketExercise)->Arg(0)->Arg(1)->Arg(2);
+
+void BM_GenerateAndPlayBracketExercise(benchmark::State& bench) {
+  BracketBench b;
+  SeededRandom random(12345);
+  b.engine.startExercise(static_cast<int>(bench.range(0)), random);
+  long steps = 0;
+  for (auto _ : bench) {
+    b.engine.nextExercise(random);
+    b.play();
+    steps += b.state.currentRow;
+  }
+  benchmark::DoNotOptimize(steps);
+  bench.SetItemsProcessed(bench.iterations());
+}
+BENCHMARK(BM_GenerateAndPlayBracketExercise)->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace
 }  // namespace quorvi::testing

@@ -6,8 +6,10 @@
 // that the board, the model and the window still agree.
 //
 // Bytes 0-7 seed the random source (so a crash reproduces from its input
-// alone), byte 8 picks the level; every following byte is one action, some of
-// which take the next byte as their argument:
+// alone), byte 8 picks the level (its value modulo 3) and the kind (the
+// classic one below 3, the one with brackets from 3 to 5, both again from
+// 6); every following byte is one action, some of which take the next byte
+// as their argument:
 //   0, 1  click the k-th visible enabled cell of the whole board
 //   2     click operator k of the current row
 //   3     type the right answer (with k leading zeros, k < 3)
@@ -25,6 +27,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "steps/bracket_engine.h"
+#include "support/bracket_reference.h"
 #include "support/exercise_harness.h"
 #include "support/reference.h"
 
@@ -226,10 +230,158 @@ class Player {
   bool restarting_ = false;
 };
 
+// The same actions on an exercise with brackets, checked against the
+// tests' own reading of each row: the board shows the engine's row, only
+// the current row is live, a press asks what the rules allow or is refused,
+// and every way ends on the value of row 1.
+class BracketPlayer {
+ public:
+  BracketPlayer(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  void run() {
+    std::uint64_t seed = 0;
+    for (int i = 0; i < 8; ++i) seed = seed << 8 | next();
+    random_ = std::make_unique<SeededRandom>(seed);
+    engine_.subscribe(window_);
+    board_.setListener([this](int r, int c) { changes_.emplace_back(r, c); });
+    engine_.startExercise(next() % 3, *random_);
+    started();
+    while (pos_ < size_) act(next() % 8);
+  }
+
+ private:
+  std::uint8_t next() { return pos_ < size_ ? data_[pos_++] : 0; }
+  int row() const { return state_.currentRow; }
+
+  void act(std::uint8_t action) {
+    const int rowBefore = row();
+    changes_.clear();
+    const std::uint8_t argument = action <= 5 ? next() : 0;
+    switch (action) {
+      case 0:
+      case 1:
+        clickNthLiveCell(argument);
+        break;
+      case 2:
+        clickOperator(argument);
+        break;
+      case 3:
+        if (window_.calc) engine_.answer(std::string(argument % 3, '0') + std::to_string(state_.expected));
+        break;
+      case 4:
+        if (window_.calc) engine_.answer(std::to_string(state_.expected + 1 + argument));
+        break;
+      case 5:
+        if (window_.calc) engine_.answer(argument % 2 ? "x" : "1.5");
+        break;
+      case 6:
+        clickCell(row(), state_.equalsColumn);
+        break;
+      default:
+        if (window_.continua) {
+          engine_.nextExercise(*random_);
+          started();
+          return;
+        }
+        window_.tick();
+        break;
+    }
+    for (const auto& [r, c] : changes_)
+      FUZZ_CHECK(r == rowBefore || r == rowBefore + 1, "a change elsewhere");
+    if (window_.continua && engine_.phase() == Phase::Finished) checkFinish();
+    checkRows();
+  }
+
+  void started() {
+    total_ = testing::referenceValue(testing::rowCaptions(board_, 1));
+    FUZZ_CHECK(total_.den == 1 && total_.num == state_.runningTotal, "the total is row 1's value");
+    checkRows();
+  }
+
+  void clickNthLiveCell(std::uint8_t k) {
+    std::vector<int> live;
+    for (int c = 1; c <= Board::cellsInRow(row()); ++c) {
+      if (board_.cell(row(), c).visible && board_.cell(row(), c).enabled) live.push_back(c);
+    }
+    if (!live.empty()) clickCell(row(), live[k % live.size()]);
+  }
+
+  void clickOperator(std::uint8_t k) {
+    std::vector<int> operators;
+    for (int c = 1; c <= Board::cellsInRow(row()); ++c) {
+      if (board_.cell(row(), c).visible && board_.cell(row(), c).kind == CellKind::Operator)
+        operators.push_back(c);
+    }
+    if (!operators.empty()) clickCell(row(), operators[k % operators.size()]);
+  }
+
+  void clickCell(int r, int c) {
+    if (!Board::contains(r, c) || !board_.cell(r, c).visible || !board_.cell(r, c).enabled) return;
+    const std::vector<testing::Allowed> allowed = testing::allowedOperators(testing::rowCaptions(board_, r));
+    const bool wasFinished = window_.continua;
+    engine_.La01MouseDown(r, c);
+    const BoardCell& cell = board_.cell(r, c);
+    if (!wasFinished && cell.kind == CellKind::Operator) {
+      const auto found = std::find_if(allowed.begin(), allowed.end(),
+                                      [c](const testing::Allowed& a) { return a.index == c - 1; });
+      FUZZ_CHECK((found != allowed.end()) == (cell.colour == clLime),
+                 "an operator is chosen as the rules allow");
+      if (found != allowed.end()) {
+        FUZZ_CHECK(state_.expected == found->expected, "the answer the reference expects");
+        FUZZ_CHECK(state_.expected >= 0 && state_.expected <= 999, "a value from 0 to 999");
+      }
+    } else if (!wasFinished && cell.kind != CellKind::Equals) {
+      FUZZ_CHECK(cell.colour == clRed, "a number or a bracket is refused");
+    }
+    engine_.La01MouseUp(r, c);
+  }
+
+  FUZZ_CHECK_ONLY void checkFinish() {
+    int last = 0;
+    for (int c = 1; c <= Board::cellsInRow(row()); ++c) {
+      if (board_.cell(row(), c).visible) last = c;
+    }
+    FUZZ_CHECK(board_.cell(row(), last).kind == CellKind::Result, "the result ends the row");
+    FUZZ_CHECK(board_.cell(row(), last).caption == std::to_string(total_.num),
+               "every way ends on row 1's value");
+  }
+
+  // The board shows the engine's row and its "=", live only in the current
+  // row; the rows above are grey, the rows below hidden.
+  FUZZ_CHECK_ONLY void checkRows() {
+    FUZZ_CHECK(testing::splitCaptions(expressionText(engine_.row())) == testing::rowCaptions(board_, row()),
+               "the board shows the engine's row");
+    FUZZ_CHECK(board_.cell(row(), engine_.row().size() + 1).kind == CellKind::Equals, "its = after it");
+    for (int r = 1; r <= Board::kRows; ++r) {
+      for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+        const BoardCell& cell = board_.cell(r, c);
+        if (r > row()) FUZZ_CHECK(!cell.visible, "rows below are hidden");
+        if (r < row() && cell.visible)
+          FUZZ_CHECK(!cell.enabled && cell.colour == clCream, "rows above are grey");
+      }
+    }
+  }
+
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+  std::unique_ptr<SeededRandom> random_;
+  ExerciseState state_;
+  Board board_;
+  testing::FakeWindow window_;
+  BracketEngine engine_{state_, board_};
+  std::vector<std::pair<int, int>> changes_;
+  testing::Ratio total_;
+};
+
 }  // namespace
 }  // namespace quorvi::fuzzing
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  quorvi::fuzzing::Player(data, size).run();
+  if (size > 8 && data[8] % 6 >= 3) {
+    quorvi::fuzzing::BracketPlayer(data, size).run();
+  } else {
+    quorvi::fuzzing::Player(data, size).run();
+  }
   return 0;
 }

@@ -65,6 +65,47 @@ TEST(OperatorTable, EveryKindHasItsCaptionSignAndWord) {
 TEST(RefusalReason, TellsTheRuleThatWasBroken) {
   EXPECT_EQ(texts::refusalReason(Refusal::MulDivFirst), "Prima le moltiplicazioni e le divisioni.");
   EXPECT_EQ(texts::refusalReason(Refusal::NotAnOperation), "Questo è un numero. Scegli un'operazione.");
+  EXPECT_EQ(texts::refusalReason(Refusal::BracketNotAnOperation),
+            "Questa è una parentesi. Scegli un'operazione.");
+  EXPECT_EQ(texts::refusalReason(Refusal::RoundFirst), "Prima le parentesi tonde.");
+  EXPECT_EQ(texts::refusalReason(Refusal::SquareFirst), "Prima le parentesi quadre.");
+  EXPECT_EQ(texts::refusalReason(Refusal::CurlyFirst), "Prima le parentesi graffe.");
+}
+
+TEST(BracketTexts, EachBracketHasItsCaptionAndWord) {
+  const char* const words[] = {"parentesi tonda aperta",  "parentesi tonda chiusa",
+                               "parentesi quadra aperta", "parentesi quadra chiusa",
+                               "parentesi graffa aperta", "parentesi graffa chiusa"};
+  const char* const captions[] = {"(", ")", "[", "]", "{", "}"};
+  int k = 0;
+  for (const BracketShape shape : {BracketShape::Round, BracketShape::Square, BracketShape::Curly}) {
+    for (const bool open : {true, false}) {
+      const texts::BracketText& text = texts::bracketText({shape, open});
+      EXPECT_EQ(text.bracket, (Bracket{shape, open}));
+      EXPECT_EQ(text.caption, captions[k]);
+      EXPECT_EQ(text.word, words[k]);
+      ++k;
+    }
+  }
+}
+
+TEST(BracketTexts, TheInformationOfEachKindDiffersInLinesTwoAndThree) {
+  EXPECT_EQ(&texts::information(ExerciseKind::Classic), &texts::kInformation);
+  const auto& brackets = texts::information(ExerciseKind::Brackets);
+  EXPECT_EQ(brackets[1],
+            "Prima si calcolano le operazioni nelle parentesi tonde, poi nelle quadre, poi nelle graffe");
+  EXPECT_EQ(brackets[2],
+            "Dentro le parentesi: prima moltiplicazioni e divisioni, poi addizioni e sottrazioni");
+  for (const std::size_t line : {0u, 3u, 4u, 5u})
+    EXPECT_EQ(brackets[line], texts::kInformation[line]) << line;
+}
+
+TEST(ExerciseKinds, EachKindByItsName) {
+  EXPECT_EQ(exerciseKindNamed("parentesi"), ExerciseKind::Brackets);
+  EXPECT_EQ(exerciseKindNamed("classica"), ExerciseKind::Classic);
+  EXPECT_EQ(exerciseKindNamed("graffe"), std::nullopt);
+  for (const ExerciseKindName& entry : kExerciseKinds)
+    EXPECT_EQ(exerciseKindNamed(exerciseKindName(entry.kind)), entry.kind);
 }
 
 }  // namespace

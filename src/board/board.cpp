@@ -49,8 +49,14 @@ void Board::writeCell(int r, int c, std::string_view text, CellKind kind, Operat
   changed(r, c);
 }
 
+void Board::writeBracket(int r, int c, std::string_view text, Bracket bracket) {
+  cells_[index(r, c)].bracket = bracket;
+  writeCell(r, c, text, CellKind::Bracket);
+}
+
 void Board::copyCell(int fromR, int fromC, int r, int c) {
   const BoardCell& from = cells_[index(fromR, fromC)];
+  cells_[index(r, c)].bracket = from.bracket;
   writeCell(r, c, from.caption, from.kind, from.op);
 }
 

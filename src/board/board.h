@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "board/colour.h"
+#include "model/bracket.h"
 #include "model/check.h"
 #include "model/operator_kind.h"
 
@@ -32,12 +33,14 @@ enum class CellKind : std::uint8_t {
   Operator,  // one of + - x :, its kind in BoardCell::op
   Equals,    // the row's "="
   Result,    // the value written after a row's "=" at the end
+  Bracket,   // a bracket of the kind with brackets, which one in BoardCell::bracket
 };
 
 struct BoardCell {
   std::string caption{" a"};  // never seen: every cell is written before it is shown
   CellKind kind = CellKind::Number;
   OperatorKind op = kNoOperator;  // for CellKind::Operator
+  Bracket bracket{};              // for CellKind::Bracket
   TColor colour = clMoneyGreen;
   bool visible = false;
   bool enabled = true;
@@ -93,6 +96,8 @@ class Board {
   // Sets the caption and what it stands for, then shows the cell; colour and
   // enabled state stay.
   void writeCell(int r, int c, std::string_view text, CellKind kind, OperatorKind op = kNoOperator);
+  // writeCell for a bracket.
+  void writeBracket(int r, int c, std::string_view text, Bracket bracket);
   // writeCell with the caption and kind of cell (fromR, fromC).
   void copyCell(int fromR, int fromC, int r, int c);
   // Disabled and cream: the cell keeps its caption, drawn greyed.

@@ -56,7 +56,9 @@ std::string cellPlace(int r, int c) { return "riga " + std::to_string(r) + ", " 
 
 std::string columnPlace(int c) { return "colonna " + std::to_string(c); }
 
-std::string spokenQuestion(const Question& question) { return questionIn(question, word, "dall'inizio"); }
+std::string spokenQuestion(const Question& question) {
+  return questionIn(question, word, question.fromBracket ? "dall'inizio della parentesi" : "dall'inizio");
+}
 
 std::string_view refusalReason(Refusal why) {
   switch (why) {
@@ -64,6 +66,14 @@ std::string_view refusalReason(Refusal why) {
       return "Prima le moltiplicazioni e le divisioni.";
     case Refusal::NotAnOperation:
       return "Questo è un numero. Scegli un'operazione.";
+    case Refusal::BracketNotAnOperation:
+      return "Questa è una parentesi. Scegli un'operazione.";
+    case Refusal::RoundFirst:
+      return "Prima le parentesi tonde.";
+    case Refusal::SquareFirst:
+      return "Prima le parentesi quadre.";
+    case Refusal::CurlyFirst:
+      return "Prima le parentesi graffe.";
   }
   return {};
 }

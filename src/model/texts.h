@@ -10,10 +10,13 @@
 // the same table. A sentence with a number in it is a function.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "model/bracket.h"
+#include "model/exercise_kind.h"
 #include "model/operator_kind.h"
 #include "model/question.h"
 
@@ -41,6 +44,25 @@ constexpr const OperatorText* operatorText(OperatorKind kind) {
   return kind < kOperators.size() ? &kOperators[kind] : nullptr;
 }
 
+// A bracket as the board shows it (also its sign for braille) and as a
+// word, in the order of bracketText.
+struct BracketText {
+  Bracket bracket;
+  std::string_view caption;
+  std::string_view word;
+};
+inline constexpr std::array<BracketText, 6> kBrackets{{
+    {{BracketShape::Round, true}, "(", "parentesi tonda aperta"},
+    {{BracketShape::Round, false}, ")", "parentesi tonda chiusa"},
+    {{BracketShape::Square, true}, "[", "parentesi quadra aperta"},
+    {{BracketShape::Square, false}, "]", "parentesi quadra chiusa"},
+    {{BracketShape::Curly, true}, "{", "parentesi graffa aperta"},
+    {{BracketShape::Curly, false}, "}", "parentesi graffa chiusa"},
+}};
+constexpr const BracketText& bracketText(Bracket bracket) {
+  return kBrackets[2 * static_cast<std::size_t>(bracket.shape) + (bracket.open ? 0 : 1)];
+}
+
 // The window.
 inline constexpr std::string_view kCaption = "Quorvi";
 inline constexpr std::string_view kOk = "OK";
@@ -58,6 +80,19 @@ inline constexpr std::array<std::string_view, 6> kInformation{
     "- - - - - - - - - - - - - - - - - - - - - ",
     "Quorvi - esercizio di aritmetica",
 };
+// The same message for the expressions with brackets: lines 2 and 3 tell
+// their order.
+inline constexpr std::array<std::string_view, 6> kBracketInformation{
+    kInformation[0],
+    "Prima si calcolano le operazioni nelle parentesi tonde, poi nelle quadre, poi nelle graffe",
+    "Dentro le parentesi: prima moltiplicazioni e divisioni, poi addizioni e sottrazioni",
+    kInformation[3],
+    kInformation[4],
+    kInformation[5],
+};
+constexpr const std::array<std::string_view, 6>& information(ExerciseKind kind) {
+  return kind == ExerciseKind::Brackets ? kBracketInformation : kInformation;
+}
 // The number pad of a touch screen: its key that deletes the last digit,
 // and what a screen reader calls that key and the pad.
 inline constexpr std::string_view kDeleteKey = "\u232b";  // ⌫
@@ -108,7 +143,7 @@ std::string cellPlace(int r, int c);
 // "colonna 5": where a cell stands in its row.
 std::string columnPlace(int c);
 // A question in words: "18 diviso 3 uguale", "dall'inizio più 7 uguale",
-// "totale uguale".
+// "dall'inizio della parentesi meno 4 uguale", "totale uguale".
 std::string spokenQuestion(const Question& question);
 // Why a press was refused, as the child reads and hears it.
 std::string_view refusalReason(Refusal why);

@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "session/keyboard_cursor.h"
-#include "steps/step_engine.h"
+#include "steps/exercise_rules.h"
 
 namespace quorvi {
 namespace {

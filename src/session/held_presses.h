@@ -12,7 +12,7 @@
 
 namespace quorvi {
 
-class StepEngine;
+class ExerciseRules;
 
 // Who holds a press: the mouse, a pen or a finger, or a key of the keyboard.
 // Each ends its own when its release is lost.
@@ -28,7 +28,7 @@ enum class Presser : std::uint8_t { Pointer, Keyboard };
 // Presses of different cells (a mouse and a key) are held and ended apart.
 class HeldPresses {
  public:
-  HeldPresses(StepEngine& engine, const Board& board) : engine_(engine), board_(board) {}
+  HeldPresses(ExerciseRules& engine, const Board& board) : engine_(engine), board_(board) {}
 
   // Only a shown cell that can be chosen takes a press, as only such a cell
   // takes a mouse. True when the press went down; it then lasts until its
@@ -42,7 +42,7 @@ class HeldPresses {
   void end(Presser by);
 
  private:
-  StepEngine& engine_;
+  ExerciseRules& engine_;
   const Board& board_;
   // By Presser, then by Board::index: the presses not yet released.
   std::array<std::bitset<Board::kCellCount>, 2> held_;

@@ -4,7 +4,7 @@
 
 #include "session/keyboard_frame.h"
 
-#include "steps/step_engine.h"
+#include "steps/exercise_rules.h"
 
 namespace quorvi {
 namespace {

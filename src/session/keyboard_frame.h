@@ -14,7 +14,7 @@
 
 namespace quorvi {
 
-class StepEngine;
+class ExerciseRules;
 
 // The keys the board answers to. Return and the keypad's Enter are two keys:
 // holding one, the other is not its repeat.
@@ -42,7 +42,7 @@ enum class KeyEffect : std::uint8_t {
 class KeyboardFrame final : public ExerciseEvents {
  public:
   // Its presses go down and end in `presses`, as every other press does.
-  KeyboardFrame(const StepEngine& engine, HeldPresses& presses, const Board& board)
+  KeyboardFrame(const ExerciseRules& engine, HeldPresses& presses, const Board& board)
       : engine_(engine), presses_(presses), board_(board) {}
 
   // Column 0: nowhere (no exercise, or no cell of the row can be chosen).
@@ -73,7 +73,7 @@ class KeyboardFrame final : public ExerciseEvents {
  private:
   void settle();
 
-  const StepEngine& engine_;
+  const ExerciseRules& engine_;
   HeldPresses& presses_;
   const Board& board_;
   KeyboardCursor cursor_;

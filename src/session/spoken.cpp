@@ -10,7 +10,8 @@ namespace quorvi {
 
 namespace {
 
-// The cell's caption, or for an operator or "=" the form `as` of its text.
+// The cell's caption, or for an operator or "=" the form `as` of its text;
+// a bracket's sign is its caption.
 std::string cellAs(const BoardCell& cell, std::string_view texts::OperatorText::*as) {
   switch (cell.kind) {
     case CellKind::Operator:
@@ -18,6 +19,9 @@ std::string cellAs(const BoardCell& cell, std::string_view texts::OperatorText::
       if (const texts::OperatorText* op =
               texts::operatorText(cell.kind == CellKind::Equals ? kNoOperator : cell.op))
         return std::string(op->*as);
+      break;
+    case CellKind::Bracket:
+      if (as == &texts::OperatorText::word) return std::string(texts::bracketText(cell.bracket).word);
       break;
     case CellKind::Number:
     case CellKind::Result:

@@ -16,11 +16,13 @@
 
 namespace quorvi {
 
-// A cell in words: a number as itself, an operator or "=" as its word.
+// A cell in words: a number as itself, an operator, "=" or a bracket as its
+// word ("parentesi tonda aperta").
 std::string cellInWords(const BoardCell& cell);
 // A cell as a braille display should show it: a number as itself, an
 // operator or "=" as its mathematical sign ("−" U+2212, "×", "÷"), where
-// the captions' "-", "x" and ":" would read as a dash, a letter, a colon.
+// the captions' "-", "x" and ":" would read as a dash, a letter, a colon;
+// a bracket as itself.
 std::string cellSign(const BoardCell& cell);
 // Row r's expression in words, up to its "=": "18 più 3 per 4 uguale".
 std::string rowInWords(const Board& board, int r);

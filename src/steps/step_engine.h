@@ -12,6 +12,7 @@
 #include "model/exercise_state.h"
 #include "model/random_source.h"
 #include "steps/exercise_events.h"
+#include "steps/exercise_rules.h"
 
 namespace quorvi {
 
@@ -26,28 +27,26 @@ namespace quorvi {
 // is hidden or greyed, so a press always concerns the current row. A release
 // is not routed that way: it comes whenever the press ends, and by then the
 // answer may have greyed the cell or "continua" hidden it.
-class StepEngine {
+class StepEngine final : public ExerciseRules {
  public:
   // Should the generator ever meet an unknown operator kind, its "errore 02"
   // is told as the moment internalFault.
   StepEngine(ExerciseState& state, Board& board) : s_(state), board_(board) {}
-  StepEngine(const StepEngine&) = delete;
-  StepEngine& operator=(const StepEngine&) = delete;
 
   // Listeners hear every moment in the order they subscribed. Not owned: a
   // listener unsubscribes before it goes.
-  void subscribe(ExerciseEvents& listener) { listeners_.push_back(&listener); }
-  void unsubscribe(const ExerciseEvents& listener);
+  void subscribe(ExerciseEvents& listener) override { listeners_.push_back(&listener); }
+  void unsubscribe(const ExerciseEvents& listener) override;
 
-  Phase phase() const { return phase_; }
-  const ExerciseState& state() const { return s_; }
+  Phase phase() const override { return phase_; }
+  const ExerciseState& state() const override { return s_; }
 
   // The start panel's OK: preset `level` (0, 1 or 2) stays for the rest of
   // the run, and the first exercise is written into row 1.
-  void startExercise(int level, RandomSource& random);
+  void startExercise(int level, RandomSource& random) override;
   // "continua": the board is cleared and a new exercise written at the level
   // chosen at start. Does nothing before a level is chosen.
-  void nextExercise(RandomSource& random);
+  void nextExercise(RandomSource& random) override;
 
   // Mouse-down and mouse-up of any cell, any button. Only the cell's tag and
   // kind decide; (r, c) is the cell to colour. Presses count while an
@@ -59,12 +58,12 @@ class StepEngine {
   // turns money green again only while it is still shown and can be chosen;
   // a cell greyed or hidden while it was held keeps the look the board gave
   // it.
-  void La01MouseDown(int r, int c);
-  void La01MouseUp(int r, int c);
+  void La01MouseDown(int r, int c) override;
+  void La01MouseUp(int r, int c) override;
 
   // The text in Edit1, confirmed with the OK button of the question panel
   // (or Enter). Counts only while a question is open.
-  void answer(const std::string& typed);
+  void answer(const std::string& typed) override;
 
  private:
   template <typename Moment>

@@ -62,12 +62,16 @@ std::string_view effectName(KeyEffect effect) {
 class Exercise {
  public:
   // `listener(name, detail)` hears every change; `draw`, when a function,
-  // gives the draws instead of the cryptographic source.
-  Exercise(val listener, val draw)
+  // gives the draws instead of the cryptographic source; `kind`, a kind's
+  // name ("parentesi"), chooses the kind of exercise, the classic one when
+  // it names none.
+  Exercise(val listener, val draw) : Exercise(std::move(listener), std::move(draw), std::string()) {}
+  Exercise(val listener, val draw, const std::string& kind)
       : scripted_(draw.typeOf().as<std::string>() == "function"
                       ? std::make_unique<FunctionRandom>(std::move(draw))
                       : nullptr),
-        session_(scripted_ ? static_cast<RandomSource&>(*scripted_) : crypto_),
+        session_(scripted_ ? static_cast<RandomSource&>(*scripted_) : crypto_,
+                 exerciseKindNamed(kind).value_or(ExerciseKind::Classic)),
         relay_(std::move(listener), session_) {
     session_.watchBoard([this](int r, int c) { relay_.cellChanged(r, c); });
     session_.subscribe(relay_);
@@ -91,6 +95,8 @@ class Exercise {
   void answer(const std::string& typed) { session_.answer(typed); }
 
   std::string phase() const { return std::string(phaseName(session_.phase())); }
+  // The kind's name: "classica" or "parentesi".
+  std::string kind() const { return std::string(exerciseKindName(session_.kind())); }
   int currentRow() const { return session_.state().currentRow; }
   val cell(int r, int c) const {
     return Board::contains(r, c) ? cellValue(session_.board(), r, c) : val::null();
@@ -132,6 +138,7 @@ class Exercise {
 EMSCRIPTEN_BINDINGS(quorvi) {
   emscripten::class_<Exercise>("Exercise")
       .constructor<val, val>()
+      .constructor<val, val, std::string>()
       .function("startExercise", &Exercise::startExercise)
       .function("nextExercise", &Exercise::nextExercise)
       .function("press", &Exercise::press)
@@ -139,6 +146,7 @@ EMSCRIPTEN_BINDINGS(quorvi) {
       .function("endPress", &Exercise::endPress)
       .function("answer", &Exercise::answer)
       .function("phase", &Exercise::phase)
+      .function("kind", &Exercise::kind)
       .function("currentRow", &Exercise::currentRow)
       .function("cell", &Exercise::cell)
       .function("frame", &Exercise::frame)

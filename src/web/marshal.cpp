@@ -22,6 +22,8 @@ std::string_view kindName(CellKind kind) {
       return "equals";
     case CellKind::Result:
       return "result";
+    case CellKind::Bracket:
+      return "bracket";
   }
   return "number";
 }

@@ -19,6 +19,7 @@
 #include "board/board.h"
 #include "board/colour.h"
 #include "layout/layout.h"
+#include "model/exercise_kind.h"
 #include "model/exercise_state.h"
 #include "model/texts.h"
 #include "session/exercise_session.h"
@@ -33,6 +34,12 @@ val durationsValue() {
   out.set("noPanelMs", ExerciseSession::kNoPanelMs);
   out.set("refusalNoteMs", ExerciseSession::kRefusalNoteMs);
   return out;
+}
+
+val informationValue(ExerciseKind kind) {
+  val lines = val::array();
+  for (std::string_view line : texts::information(kind)) lines.call<void>("push", text(line));
+  return lines;
 }
 
 val textsValue() {
@@ -58,9 +65,12 @@ val textsValue() {
   for (const LevelPreset& level : kLevelPresets) levels.call<void>("push", text(level.caption));
   out.set("levels", levels);
   out.set("startLevel", static_cast<int>(kStartLevel));
-  val information = val::array();
-  for (std::string_view line : texts::kInformation) information.call<void>("push", text(line));
-  out.set("information", information);
+  out.set("information", informationValue(ExerciseKind::Classic));
+  // Each kind's information message, by the kind's name.
+  val byKind = val::object();
+  for (const ExerciseKindName& kind : kExerciseKinds)
+    byKind.set(text(kind.name), informationValue(kind.kind));
+  out.set("informationOf", byKind);
   return out;
 }
 

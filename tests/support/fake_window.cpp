@@ -7,6 +7,27 @@
 #include "model/texts.h"
 
 namespace quorvi::testing {
+namespace {
+
+std::string refusalName(Refusal why) {
+  switch (why) {
+    case Refusal::MulDivFirst:
+      return "x or : first";
+    case Refusal::NotAnOperation:
+      return "a number";
+    case Refusal::BracketNotAnOperation:
+      return "a bracket";
+    case Refusal::RoundFirst:
+      return "round first";
+    case Refusal::SquareFirst:
+      return "square first";
+    case Refusal::CurlyFirst:
+      return "curly first";
+  }
+  return "?";
+}
+
+}  // namespace
 
 std::string describe(const Moment& moment) {
   switch (moment.kind) {
@@ -25,7 +46,7 @@ std::string describe(const Moment& moment) {
     case Moment::Kind::NotANumber:
       return "not a number " + moment.typed;
     case Moment::Kind::Refused:
-      return moment.why == Refusal::MulDivFirst ? "refused x or : first" : "refused a number";
+      return "refused " + refusalName(moment.why);
     case Moment::Kind::Released:
       return "released";
     case Moment::Kind::RowStarted:

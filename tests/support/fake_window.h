@@ -39,7 +39,8 @@ struct Moment {
 
 // "started", "asked 20 : 5", "asked ... - 3", "asked totale", "wrong",
 // "right", "discarded", "not a number 4x", "refused x or : first",
-// "refused a number", "released", "row 3", "awaited", "finished 37".
+// "refused a number", "refused a bracket", "refused round first" (square,
+// curly), "released", "row 3", "awaited", "finished 37".
 std::string describe(const Moment& moment);
 
 // The window as plain fields, driven by the engine's moments the way the

@@ -141,6 +141,23 @@ class TestAccessibleTree(unittest.TestCase):
             pass
         self.assertEqual(self.description_of_the_answer_box(), question, "the answer box's description")
 
+    def test_the_levels_tell_how_to_play_from_the_keyboard(self):
+        """The instructions are the description of the levels' toolbar, which
+        a screen reader says as the start panel is read, not with each level;
+        every engine must pass that description on."""
+        instructions = self.page.js("return document.getElementById('keyboardInstructions').textContent")
+        self.assertTrue(instructions, "the page holds the instructions")
+
+        def toolbar_of_levels():
+            return pyatspi.findDescendant(self.document, lambda n: n.getRole() == pyatspi.ROLE_TOOL_BAR and
+                                          pyatspi.findDescendant(n, lambda m: m.getRole() == pyatspi.ROLE_RADIO_BUTTON))
+        toolbar = self.wait_for_tree("the levels' toolbar", toolbar_of_levels)
+        self.assertEqual(toolbar.description, instructions, "the levels' toolbar's description in %s" % ENGINE)
+        levels = pyatspi.findAllDescendants(toolbar, lambda n: n.getRole() == pyatspi.ROLE_RADIO_BUTTON)
+        self.assertEqual(len(levels), 3, "three levels in the toolbar")
+        for level in levels:
+            self.assertNotIn(instructions, level.description or "", "a level says only its number and state")
+
     def test_a_level_three_exercise_read_from_the_tree(self):
         page = self.page
         page.click('#livello input[value="2"]')

@@ -330,3 +330,39 @@ test('each key is one call: what it did and where the frame is after it', () => 
 test('the panels that go by themselves stay as long as the core says', () => {
   assert.deepEqual(core.durations(), { noPanelMs: 1000, refusalNoteMs: 2000 });
 });
+
+test('an exercise of the kind with brackets is made by its name and played as the core plays it', () => {
+  // Level "1": 7 + 3 x ( 33 - 20 : 5 ) = (94)
+  const draws = [1, 1, 0, 0, 2, 0, 32, 1, 3, 2, 3, 1, 1, 0, 1, 1, 0, 6, 0, 1, 1];
+  const heard = [];
+  const ex = new core.Exercise((name, detail) => heard.push({ name, ...detail }), (n) => draws.shift(), 'parentesi');
+  assert.equal(ex.kind(), 'parentesi');
+  ex.startExercise(0);
+  const cells = row(ex, 1);
+  assert.deepEqual(cells.map((c) => c.caption).join(' '), '7 + 3 x ( 33 - 20 : 5 ) =');
+  const open = cells[4];
+  assert.deepEqual([open.kind, open.sign, open.word], ['bracket', '(', 'parentesi tonda aperta']);
+  assert.equal(ex.press(1, 5), true);
+  ex.release(1, 5);
+  const refused = heard.find((m) => m.name === 'choiceRefused');
+  assert.equal(refused.reason, "Questa è una parentesi. Scegli un'operazione.");
+  assert.equal(refused.announcement, refused.reason);
+  ex.press(1, 9);
+  ex.release(1, 9);
+  assert.equal(heard.findLast((m) => m.name === 'questionAsked').caption, '20 : 5 =');
+  ex.answer('4');
+  assert.equal(ex.currentRow(), 2);
+  assert.equal(heard.findLast((m) => m.name === 'rowStarted').announcement,
+    'Riga 2, 7 più 3 per parentesi tonda aperta 33 meno 4 parentesi tonda chiusa uguale');
+  assert.equal(new core.Exercise(() => {}, null, 'classica').kind(), 'classica');
+  assert.equal(new core.Exercise(() => {}, null).kind(), 'classica');
+});
+
+test('each kind has its information message', () => {
+  const { information, informationOf } = core.texts();
+  assert.deepEqual(informationOf.classica, information);
+  const brackets = informationOf.parentesi;
+  assert.equal(brackets[1], 'Prima si calcolano le operazioni nelle parentesi tonde, poi nelle quadre, poi nelle graffe');
+  assert.equal(brackets[2], 'Dentro le parentesi: prima moltiplicazioni e divisioni, poi addizioni e sottrazioni');
+  assert.deepEqual([brackets[0], ...brackets.slice(3)], [information[0], ...information.slice(3)]);
+});

@@ -360,6 +360,7 @@ def main():
         # The window takes the keyboard first, then the page loads, as a
         # child's does: Orca in Firefox leaves focus mode as the window is
         # given the keyboard, and says nothing of a focus it had read.
+        wait_until_quiet(ears, "the first load")
         give_keyboard_to(page)
         ears.listen()
         heard_from = ears.mark
