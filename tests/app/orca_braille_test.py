@@ -30,9 +30,9 @@ from atspi_board import TIMEOUT, fail, start_program, stop_program  # noqa: E402
 TABLE = ["/usr/share/liblouis/tables/it-it-comp6.utb"]
 # The moments of orca_test.py that are announced, and how each announcement
 # begins.
-ANNOUNCING = {"7 exercise started", "4 wrong answer", "5 refused number", "5 refused + or -", "6 new row",
+ANNOUNCING = {"1 start", "7 exercise started", "4 wrong answer", "5 refused number", "5 refused + or -", "6 new row",
               "7 finished", "7 next exercise"}
-BEGINNINGS = ["Nuovo esercizio", "Riga ", "NO! Riprova", "Questo è un numero", "Prima le moltiplicazioni",
+BEGINNINGS = ["Scegli il grado", "Nuovo esercizio", "Riga ", "NO! Riprova", "Questo è un numero", "Prima le moltiplicazioni",
               "Esercizio finito"]
 
 # The sentences a listener hears announced, as Orca's log has them.
@@ -132,6 +132,22 @@ def check_flashes(log, display, mode):
             fail("Orca sent %r, the display never showed it: %r" % (visible, texts[-20:]))
 
 
+def check_how_to_play(log, display, mode):
+    """1. How to play, heard with the level that has the focus at start, is
+    flashed whole too, and the display showed its first cells."""
+    heard = [s for s in orca_test.orca_said_in(log) if re.match(orca_test.INSTRUCTIONS, s)]
+    if not heard:
+        fail("how to play is not in Orca's speech")
+    line = on_display(heard[0], mode).strip()
+    if line not in [shown.strip() for shown in BRAILLE_LINE.findall(log)]:
+        fail("how to play was said but never on the display: %r" % line)
+    sent = [v.strip() for v in VISIBLE.findall(log) if len(v.strip()) > 20 and line.startswith(v.strip())]
+    texts = [text.strip() for text, _ in display.shown]
+    if not sent or not any(v in texts for v in sent):
+        fail("the display never showed the start of how to play: sent %r, shown %r" % (sent, texts[:20]))
+    print("%-12s flashed: %s" % (mode, heard[0]))
+
+
 def check_question(log, mode):
     """2. The question is on the answer box's line, before what is typed."""
     number = r"#[a-j]+" if mode == "contracted" else r"\d+"
@@ -208,6 +224,7 @@ def main():
     for text, dots in display.shown:
         print("    %s\n    %s" % (text, dots))
     check_flashes(log, display, mode)
+    check_how_to_play(log, display, mode)
     check_question(log, mode)
     check_cells(log, mode)
     check_no_escape(display, mode)
