@@ -89,9 +89,9 @@ class BrailleEyes(orca_test.Ears):
     until the display shows an announcement: the next key would end the
     flash."""
 
-    def __init__(self, path, display, mode):
+    def __init__(self, path, display, mode, announcing=frozenset(ANNOUNCING)):
         super().__init__(path)
-        self.display, self.mode = display, mode
+        self.display, self.mode, self.announcing = display, mode, announcing
         self.beginnings = tuple(on_display(b, mode) for b in BEGINNINGS)
 
     def listen(self):
@@ -100,9 +100,9 @@ class BrailleEyes(orca_test.Ears):
 
     def expect(self, moment, pattern, orca=None, timeout=TIMEOUT, keep=True):
         found = super().expect(moment, pattern, orca, timeout, keep)
-        if moment in ANNOUNCING:
+        if moment in self.announcing:
             end = time.monotonic() + timeout
-            while not any(t.startswith(self.beginnings) for t, _ in self.display.shown[self.seen:]):
+            while not any(t.strip().startswith(self.beginnings) for t, _ in self.display.shown[self.seen:]):
                 if time.monotonic() > end:
                     fail("%s: the display showed no announcement: %r" % (moment, self.display.shown[self.seen:]))
                 time.sleep(0.05)
@@ -112,6 +112,19 @@ class BrailleEyes(orca_test.Ears):
 def orca_log(work):
     with open(os.path.join(work, "orca.log"), encoding="utf-8", errors="replace") as f:
         return f.read()
+
+
+def whole_orca_log(work, orca_pid, ears, display):
+    """Orca's speech checked (check_orca_log, which also ends Orca), then
+    its whole log, once it has ended; what the display showed is printed."""
+    orca_test.check_orca_log(work, orca_pid, ears)
+    end = time.monotonic() + TIMEOUT
+    while os.path.exists("/proc/%d" % orca_pid) and time.monotonic() < end:
+        time.sleep(0.1)
+    print("The display showed, in order:")
+    for text, dots in display.shown:
+        print("    %s\n    %s" % (text, dots))
+    return orca_log(work)
 
 
 def check_flashes(log, display, mode):
@@ -161,6 +174,24 @@ def check_question(log, mode):
     print("%-12s answer box: %s" % (mode, typed[0]))
 
 
+def rows_said(log):
+    """Each row's number and expression, as Orca said it new, in order."""
+    rows = {}
+    for sentence in orca_test.orca_said_in(log):
+        for r, expression in NEW_ROW.findall(sentence):
+            rows.setdefault(int(r), expression)
+    if not rows:
+        fail("no new row in Orca's log")
+    return sorted(rows.items())
+
+
+def check_signs(texts):
+    """4. No sign a six-dot reader may not know, no escape."""
+    for text in texts:
+        if SIGNS.search(text) or ESCAPE.search(text):
+            fail("a sign a six-dot reader may not know, or an escape, is on the display: %r" % text)
+
+
 def check_cells(log, mode):
     """2, 3, 4. A cell's line: the whole row of the cell and its column, the
     row's name, then the cell itself, a number or an operator's word, which
@@ -169,13 +200,7 @@ def check_cells(log, mode):
     number = r"#[a-j]+" if mode == "contracted" else r"\d+"
     cell = re.compile("^(%s|%s) %s$" % (number, "|".join(re.escape(on_display(w, mode)) for w in WORDS),
                                           re.escape(on_display("pulsante", mode))))
-    rows = {}
-    for sentence in orca_test.orca_said_in(log):
-        for r, expression in NEW_ROW.findall(sentence):
-            rows.setdefault(int(r), expression)
-    if not rows:
-        fail("no new row in Orca's log")
-    for r, expression in sorted(rows.items()):
+    for r, expression in rows_said(log):
         context = re.compile("%s (%s) %s (.*)$" % (re.escape(on_display(expression + ", colonna", mode)), number,
                                                    re.escape(on_display("Riga %d pannello" % r, mode))))
         framed = [m for m in map(context.search, lines) if m]
@@ -186,9 +211,7 @@ def check_cells(log, mode):
                 fail("a cell of row %d shows %r" % (r, m.group(2)))
         print("%-12s row %d: %s" % (mode, r, framed[0].group(0)))
     visible = VISIBLE.findall(log)
-    for text in lines + visible:
-        if SIGNS.search(text) or ESCAPE.search(text):
-            fail("a sign a six-dot reader may not know, or an escape, is on the display: %r" % text)
+    check_signs(lines + visible)
     words = [v for v in visible if cell.match(v.strip()) and not re.match(number, v)]
     if not words:
         fail("no operator shown on the display by its word: %r" % visible)
@@ -214,15 +237,7 @@ def main():
     finally:
         stop_program(quorvi)
         display.stop()
-    orca_test.check_orca_log(work, orca_pid, ears)
-    # Orca's log is whole once Orca has ended, which check_orca_log asked.
-    end = time.monotonic() + TIMEOUT
-    while os.path.exists("/proc/%d" % orca_pid) and time.monotonic() < end:
-        time.sleep(0.1)
-    log = orca_log(work)
-    print("The display showed, in order:")
-    for text, dots in display.shown:
-        print("    %s\n    %s" % (text, dots))
+    log = whole_orca_log(work, orca_pid, ears, display)
     check_flashes(log, display, mode)
     check_how_to_play(log, display, mode)
     check_question(log, mode)

@@ -12,6 +12,7 @@ export class BoardView {
   #layout;
   #container;
   #cells = new Map();
+  #rowsToLabel = new Set();
 
   constructor(layout, container) {
     this.#layout = layout;
@@ -36,6 +37,8 @@ export class BoardView {
   cellChanged(cell) {
     if (this.#cells.size === 0) this.#build();
     this.#draw(this.cellAt(cell.r, cell.c), cell);
+    if (this.#rowsToLabel.size === 0) queueMicrotask(() => this.#labelRowsForBraille());
+    this.#rowsToLabel.add(cell.r);
   }
 
   relayout() {
@@ -72,7 +75,25 @@ export class BoardView {
     button.style.background = cell.colour;
     button.dataset.kind = cell.kind;
     button.dataset.sign = cell.sign;
+    button.dataset.word = cell.word;
     button.setAttribute('aria-label', `${cell.word}, ${cell.place}`);
     if (cell.visible) setFittedText(button, cell.caption);
+  }
+
+  // A braille display shows a cell's name alone: each cell of a row that
+  // changed carries, for braille, its name and then its whole row in words,
+  // up to "=", which a reader pans to from the cell. Once the moment's
+  // cells are all drawn.
+  #labelRowsForBraille() {
+    for (const r of this.#rowsToLabel) {
+      const row = [];
+      for (let c = 1; this.cellAt(r, c) && !this.cellAt(r, c).hidden; c++) {
+        row.push(this.cellAt(r, c));
+        if (this.cellAt(r, c).dataset.kind === 'equals') break;
+      }
+      const words = row.map((button) => button.dataset.word).join(' ');
+      for (const button of row) button.setAttribute('aria-braillelabel', `${button.getAttribute('aria-label')}: ${words}`);
+    }
+    this.#rowsToLabel.clear();
   }
 }

@@ -19,10 +19,12 @@ export class QuestionPanel {
   #messageBox;
   #panel = $('calc');
   #box = $('Edit1');
+  #name;
 
   constructor(exercise, texts, messageBox) {
     this.#exercise = exercise;
     this.#messageBox = messageBox;
+    this.#name = texts.answerBoxName;
     this.#box.setAttribute('aria-label', texts.answerBoxName);
     setFittedText($('BitBtn1'), texts.ok);
     this.#panel.addEventListener('submit', (event) => {
@@ -39,6 +41,9 @@ export class QuestionPanel {
     this.#panel.hidden = false;
     setFittedText($('Label1'), caption);
     $('questionWords').textContent = spoken;
+    // A braille display shows the box's name and what is typed, and nothing
+    // of its description: its line carries the question too.
+    this.#box.setAttribute('aria-braillelabel', `${this.#name}, ${spoken}`);
     this.#box.focus();
   }
 
@@ -50,6 +55,7 @@ export class QuestionPanel {
     this.#clear();
     setFittedText($('Label1'), '');
     $('questionWords').textContent = '';
+    this.#box.removeAttribute('aria-braillelabel');
     this.#panel.hidden = true;
   }
 
