@@ -57,6 +57,10 @@ if(QUORVI_WEB_BUILT)
   include(ExternalProject)
   # Its own make, not a child of ours: it is told how many jobs to run.
   cmake_host_system_information(RESULT web_jobs QUERY NUMBER_OF_LOGICAL_CORES)
+  # Built for size (-Os): the core is what a first visit downloads most of
+  # (its budget is 120 KiB compressed), while a press costs it microseconds
+  # at any optimisation. The core's suites run under node on the same build,
+  # so they test what the page ships.
   # The host's build flags (a distribution's hardening: stack protector,
   # _FORTIFY_SOURCE, relro) mean nothing to WebAssembly, and the first
   # breaks its link: the edition takes emscripten's own.
@@ -66,7 +70,7 @@ if(QUORVI_WEB_BUILT)
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${CMAKE_BINARY_DIR}/web
     CONFIGURE_COMMAND ${web_env} ${QUORVI_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR>
-                      -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=${BUILD_TESTING}
+                      -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=${BUILD_TESTING}
                       -DCMAKE_CROSSCOMPILING_EMULATOR=${QUORVI_WEB_NODE} -DQUORVI_WERROR=${QUORVI_WERROR}
     BUILD_COMMAND ${web_env} ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel ${web_jobs}
     INSTALL_COMMAND ""

@@ -72,8 +72,13 @@ done
 
 # The menu entry must start the binary the package ships and show the icon it ships.
 desktop=$root/usr/share/applications/$desktop_id
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[[ -n "$exec_name" && -f "$root/usr/bin/$exec_name" ]] || fail "Exec=$exec_name is not in /usr/bin"
+# The entry's own Exec and each action's (the expressions with brackets).
+exec_names=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[[ -n "$exec_names" ]] || fail "the menu entry has no Exec"
+for exec_name in $exec_names; do
+  [[ -f "$root/usr/bin/$exec_name" ]] || fail "Exec=$exec_name is not in /usr/bin"
+done
+grep -qx 'Exec=Quorvi --parentesi' "$desktop" || fail "no action of the menu entry opens --parentesi"
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 [[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ]] || fail "Icon=$icon_name is not shipped"
 # And drawn at the sizes of the theme for those that take no SVG, each PNG

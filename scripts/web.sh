@@ -15,7 +15,7 @@ port=${1:-8080}
 # Debian's emscripten finds acorn among Debian's node modules, whichever node
 # runs it.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S "$root" -B "$root/build-web" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+emcmake cmake -S "$root" -B "$root/build-web" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$root/build-web" -j "$(nproc 2>/dev/null || echo 2)"
 edition="$root/build-web/quorvi-web"
 echo "Quorvi nel browser: http://localhost:$port/  (la cartella: $edition)"

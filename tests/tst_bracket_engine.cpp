@@ -273,10 +273,13 @@ TEST(BracketSession, TheKeyboardFrameWalksABracketRow) {
   play.session().start(1);
   KeyboardFrame& frame = play.session().frame();
   EXPECT_EQ(frame.cursor(), (KeyboardCursor{1, 1}));
-  frame.move(FrameMove::End);
+  EXPECT_EQ(frame.keyDown(1, 1, BoardKey::End, false, true), KeyEffect::FrameMoved);
   EXPECT_EQ(frame.cursor().column, play.column("=", 1));
-  frame.put(1, play.column("-", 2));
-  EXPECT_EQ(frame.keyDown(1, frame.cursor().column, BoardKey::Space, false, true), KeyEffect::Taken);
+  // The keyboard taken to another cell (a screen reader's own navigation):
+  // a key there frames it and presses it.
+  const int minus = play.column("-", 2);
+  EXPECT_EQ(frame.keyDown(1, minus, BoardKey::Space, false, true), KeyEffect::Taken);
+  EXPECT_EQ(frame.cursor(), (KeyboardCursor{1, minus}));
   EXPECT_TRUE(frame.keyUp(BoardKey::Space, false));
   EXPECT_EQ(play.told(), "started, asked 48 - 17, released");
 }

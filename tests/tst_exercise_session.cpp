@@ -336,8 +336,10 @@ TEST(KeyboardFrame, SettlesBeforeAnyViewHearsTheMoment) {
   };
   s.session.start(0);
   s.session.frame().keyDown(1, 1, BoardKey::End, false, kPlain);
-  s.session.frame().put(1, kDivide);
-  s.session.frame().put(2, 1);  // hidden: the frame stays
+  // A key on a cell that took the keyboard by other means (a screen
+  // reader's own navigation) puts the frame there, if a press could reach it.
+  s.session.frame().keyDown(1, kDivide, BoardKey::Other, false, kPlain);
+  s.session.frame().keyDown(2, 1, BoardKey::Other, false, kPlain);  // hidden: the frame stays
   ASSERT_EQ(s.frame(), (KeyboardCursor{1, kDivide}));
   s.session.frame().keyDown(1, kDivide, BoardKey::Space, false, kPlain);
   s.session.answer("4");

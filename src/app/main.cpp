@@ -14,13 +14,16 @@ int main(int argc, char* argv[]) {
   // Before Qt, which would take its own options and need a display.
   const std::span<const char* const> arguments(static_cast<const char* const*>(argv),
                                                static_cast<std::size_t>(argc));
-  if (const auto code = quorvi::answerCommandLine(arguments, std::cout, std::cerr)) return *code;
+  quorvi::ExerciseKind kind = quorvi::ExerciseKind::Classic;
+  if (const auto code = quorvi::answerCommandLine(arguments, std::cout, std::cerr, kind)) return *code;
   QApplication app(argc, argv);
   // Docks and task bars find the program's icon and name by this, on
   // Wayland through the window's app id.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvi.quorvi"));
   quorvi::joinDesktop(app);
-  quorvi::Tquorvi1f window;
+  quorvi::WindowOptions options;
+  options.kind = kind;
+  quorvi::Tquorvi1f window(std::move(options));
   window.showMaximized();
   // Without a window manager nobody gives it the keyboard: ask for it, as one
   // would on a new window, so keys and screen readers start on the board.

@@ -10,7 +10,9 @@
 // the same numbers.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace quorvi::layout {
@@ -146,6 +148,12 @@ enum class Arrangement {
   // child is asked to turn the device, and plays once it is turned.
   kTurnTheDevice,
 };
+// Each arrangement's name, by its number: the page's words for them.
+inline constexpr std::string_view kArrangementNames[] = {"landscape", "upright", "turnTheDevice"};
+static_assert(std::size(kArrangementNames) == static_cast<std::size_t>(Arrangement::kTurnTheDevice) + 1);
+constexpr std::string_view arrangementName(Arrangement arrangement) {
+  return kArrangementNames[static_cast<std::size_t>(arrangement)];
+}
 
 // The whole number nearest to numerator / denominator, halves going away from
 // zero.

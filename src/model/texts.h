@@ -104,14 +104,17 @@ inline constexpr std::string_view kInternalFault = "errore 02";
 // can choose.
 inline constexpr std::string_view kTurnTheDevice = "Gira lo schermo in orizzontale per giocare.";
 
-// The command line: Quorvi --help, --version, and any other argument.
+// The command line: Quorvi --help, --version, --parentesi, and any other
+// argument.
 inline constexpr std::string_view kUsage =
     "Uso: Quorvi [--help | --version] [opzioni di Qt]\n"
+    "     Quorvi --parentesi [opzioni di Qt]\n"
     "Esercizio di aritmetica per la scuola primaria: un'espressione da risolvere\n"
     "passo dopo passo. Senza opzioni apre la finestra dell'esercizio.\n"
     "\n"
-    "  --help     mostra questo aiuto ed esce\n"
-    "  --version  mostra la versione ed esce\n"
+    "  --help       mostra questo aiuto ed esce\n"
+    "  --version    mostra la versione ed esce\n"
+    "  --parentesi  apre gli esercizi sulle espressioni con le parentesi\n"
     "\n"
     "Accetta le opzioni di ogni programma Qt, come -platform, -style, -session,\n"
     "-reverse, -qwindowgeometry e -display.\n";

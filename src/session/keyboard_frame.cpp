@@ -62,10 +62,6 @@ void KeyboardFrame::move(FrameMove how) {
   if (cursor_.column != 0) cursor_.column = moveFrame(board_, cursor_, how);
 }
 
-void KeyboardFrame::put(int r, int c) {
-  if (isChoosable(board_, r, c)) cursor_ = {r, c};
-}
-
 void KeyboardFrame::exerciseStarted() {
   cursor_ = {};
   settle();

@@ -60,17 +60,11 @@ class KeyboardFrame final : public ExerciseEvents {
   // where nobody hears it (the window lost the keyboard, a box opened).
   void endHeldKey();
 
-  // The frame's own moves, for a face that learns of them in other ways: a
-  // move along the row, and a cell that took the keyboard by other means (a
-  // screen reader's own navigation), which counts only if a press could
-  // reach it.
-  void move(FrameMove how);
-  void put(int r, int c);
-
   void exerciseStarted() override;
   void choiceAwaited() override { settle(); }
 
  private:
+  void move(FrameMove how);
   void settle();
 
   const ExerciseRules& engine_;

@@ -9,10 +9,11 @@
 // runs.
 //
 // One JavaScript function hears everything, in the order it happens: a
-// changed cell ("cell", with all a view draws of it) and every moment of the
-// exercise, in the engine's words, with what a view needs to show it (the
-// question's caption, the refusal's reason, the error's text) and what is
-// heard of it (its announcement, or a question's spoken form).
+// changed cell ("cell", with all a view draws of it), what is heard of a
+// moment ("heard", the sentence the session's one `say` hands the desktop's
+// speech too), and every moment of the exercise, in the engine's words, with
+// what a view needs to show it (the question's caption, the refusal's
+// reason, the error's text).
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -24,6 +25,7 @@
 
 #include "session/exercise_session.h"
 #include "session/keyboard_frame.h"
+#include "session/narration.h"
 #include "web/browser_random.h"
 #include "web/marshal.h"
 #include "web/moment_relay.h"
@@ -74,12 +76,14 @@ class Exercise {
                  exerciseKindNamed(kind).value_or(ExerciseKind::Classic)),
         relay_(std::move(listener), session_) {
     session_.watchBoard([this](int r, int c) { relay_.cellChanged(r, c); });
+    session_.setSay([this](const Heard& heard) { relay_.heard(heard); });
     session_.subscribe(relay_);
   }
   Exercise(const Exercise&) = delete;
   Exercise& operator=(const Exercise&) = delete;
   ~Exercise() {
     session_.watchBoard({});
+    session_.setSay({});
     session_.unsubscribe(relay_);
   }
 
@@ -114,19 +118,6 @@ class Exercise {
   // A key coming up anywhere: true when it was the held press's.
   bool keyUp(const std::string& key, bool repeat) { return session_.frame().keyUp(boardKey(key), repeat); }
   void endHeldKey() { session_.frame().endHeldKey(); }
-  // "Left", "Right", "Home" or "End".
-  void moveFrame(const std::string& how) {
-    static constexpr std::pair<std::string_view, FrameMove> kMoves[] = {{"Left", FrameMove::Left},
-                                                                        {"Right", FrameMove::Right},
-                                                                        {"Home", FrameMove::Home},
-                                                                        {"End", FrameMove::End}};
-    for (const auto& [name, move] : kMoves) {
-      if (name == how) session_.frame().move(move);
-    }
-  }
-  // The child put the frame on a cell by other means (a screen reader's
-  // own navigation): a cell a press could reach, or nothing changes.
-  void putFrame(int r, int c) { session_.frame().put(r, c); }
 
  private:
   CryptoRandom crypto_;
@@ -152,9 +143,7 @@ EMSCRIPTEN_BINDINGS(quorvi) {
       .function("frame", &Exercise::frame)
       .function("keyDown", &Exercise::keyDown)
       .function("keyUp", &Exercise::keyUp)
-      .function("endHeldKey", &Exercise::endHeldKey)
-      .function("moveFrame", &Exercise::moveFrame)
-      .function("putFrame", &Exercise::putFrame);
+      .function("endHeldKey", &Exercise::endHeldKey);
 }
 
 }  // namespace quorvi::web

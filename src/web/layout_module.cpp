@@ -33,7 +33,8 @@ EMSCRIPTEN_KEEPALIVE int uprightScale(int screenHeight, int roomWidth, int roomH
   return quorvi::layout::uprightScale(screenHeight, roomWidth, roomHeight);
 }
 
-// The arrangement as its number: 0 landscape, 1 upright, 2 turn the device.
+// The arrangement as its number, which the layout's table names
+// (layout::kArrangementNames, the core's `arrangements`).
 EMSCRIPTEN_KEEPALIVE int arrangementFor(int width, int height, int roomHeight) {
   return static_cast<int>(quorvi::layout::arrangementFor(width, height, roomHeight));
 }

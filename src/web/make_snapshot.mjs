@@ -16,12 +16,11 @@ import path from 'node:path';
 const [dir, scaling] = process.argv.slice(2);
 const { default: Quorvi } = await import(path.join(dir, 'quorvi-core.js'));
 const core = await Quorvi({ wasmBinary: fs.readFileSync(path.join(dir, 'quorvi-core.wasm')) });
-const { colourNames } = await import(path.join(dir, 'js', 'layout.js'));
 
 const snapshot = {
   texts: core.texts(),
   layout: core.layout(),
-  colours: Object.fromEntries(colourNames.map((name) => [name, core.colour(name)])),
+  colours: core.colours(),
 };
 const text = `// Generated at build time by src/web/make_snapshot.mjs from the built core.
 export const snapshot = ${JSON.stringify(snapshot, null, 1)};

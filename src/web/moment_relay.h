@@ -20,14 +20,22 @@
 namespace quorvi::web {
 
 // Every moment goes to one JavaScript function as (name, detail), in the
-// order the engine tells them, with what the session's narration hears of
-// it.
+// order the engine tells them; and what the session's narration hears of a
+// moment, before any view hears the moment, as ("heard", { how, sentence }):
+// how is "announced" or "question", as the desktop's speech takes them.
 class MomentRelay final : public ExerciseEvents {
  public:
   MomentRelay(emscripten::val listener, const ExerciseSession& session)
       : listener_(std::move(listener)), session_(session) {}
 
   void cellChanged(int r, int c) const { listener_(text("cell"), cellValue(session_.board(), r, c)); }
+  void heard(const Heard& heard) const {
+    if (heard.how == Heard::How::Nothing) return;
+    emscripten::val detail = emscripten::val::object();
+    detail.set("how", text(heard.how == Heard::How::Question ? "question" : "announced"));
+    detail.set("sentence", text(heard.sentence));
+    listener_(text("heard"), detail);
+  }
 
   void exerciseStarted() override { tell("exerciseStarted"); }
   void questionAsked(const Question& question) override {
@@ -68,9 +76,6 @@ class MomentRelay final : public ExerciseEvents {
   }
 
   void tell(std::string_view name, emscripten::val detail = emscripten::val::object()) const {
-    const Heard& heard = session_.heard();
-    if (heard.how == Heard::How::Announced) detail.set("announcement", text(heard.sentence));
-    if (heard.how == Heard::How::Question) detail.set("spoken", text(heard.sentence));
     listener_(text(name), detail);
   }
 

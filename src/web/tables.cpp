@@ -74,6 +74,31 @@ val textsValue() {
   return out;
 }
 
+std::string_view padFaceKind(layout::PadKeyFace::Kind kind) {
+  switch (kind) {
+    case layout::PadKeyFace::Kind::Digit:
+      return "digit";
+    case layout::PadKeyFace::Kind::Delete:
+      return "delete";
+    case layout::PadKeyFace::Kind::Ok:
+      return "ok";
+  }
+  return "digit";
+}
+
+// What each key of the number pad types, in reading order: { kind, digit },
+// kind "digit", "delete" or "ok".
+val padFacesValue() {
+  val faces = val::array();
+  for (const layout::PadKeyFace& face : layout::kPadKeys) {
+    val out = val::object();
+    out.set("kind", text(padFaceKind(face.kind)));
+    if (face.kind == layout::PadKeyFace::Kind::Digit) out.set("digit", face.digit);
+    faces.call<void>("push", out);
+  }
+  return faces;
+}
+
 // One arrangement's table: the window, every control's place, the pad's
 // keys and how far the board moves from its design places.
 template <std::size_t N>
@@ -92,11 +117,16 @@ void setArrangement(val& out, const layout::Rect& window, const std::array<layou
   out.set("boardShift", boardShift);
 }
 
-// The first arrangement's table, and the upright one's as `upright`.
+// The first arrangement's table, and the upright one's as `upright`; the
+// arrangements' names by their numbers, as the scaling module gives them.
 val layoutValue() {
   val out = val::object();
   out.set("designHeight", layout::kDesignHeight);
   out.set("fontPoints", layout::kFontPoints);
+  val arrangements = val::array();
+  for (std::string_view name : layout::kArrangementNames) arrangements.call<void>("push", text(name));
+  out.set("arrangements", arrangements);
+  out.set("padFaces", padFacesValue());
   setArrangement(out, layout::kWindow, layout::kPlacements, &layout::padKey, 0);
   val upright = val::object();
   setArrangement(upright, layout::kUprightWindow, layout::kUprightPlacements, &layout::uprightPadKey,
@@ -127,15 +157,7 @@ int uprightScale(int screenHeight, int roomWidth, int roomHeight) {
 }
 
 std::string arrangement(int width, int height, int roomHeight) {
-  switch (layout::arrangementFor(width, height, roomHeight)) {
-    case layout::Arrangement::kUpright:
-      return "upright";
-    case layout::Arrangement::kTurnTheDevice:
-      return "turnTheDevice";
-    case layout::Arrangement::kLandscape:
-      break;
-  }
-  return "landscape";
+  return std::string(layout::arrangementName(layout::arrangementFor(width, height, roomHeight)));
 }
 
 std::string colourOf(const std::string& name) {
@@ -143,6 +165,13 @@ std::string colourOf(const std::string& name) {
     if (key == name) return colourText(colour);
   }
   return {};
+}
+
+// Every colour of the design by its name, as CSS writes it.
+val coloursValue() {
+  val out = val::object();
+  for (const auto& [name, colour] : kNamedColours) out.set(text(name), colourText(colour));
+  return out;
 }
 
 }  // namespace
@@ -158,6 +187,7 @@ EMSCRIPTEN_BINDINGS(quorvi_tables) {
   emscripten::function("uprightScale", &uprightScale);
   emscripten::function("arrangement", &arrangement);
   emscripten::function("colour", &colourOf);
+  emscripten::function("colours", &coloursValue);
 }
 
 }  // namespace quorvi::web

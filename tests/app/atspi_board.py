@@ -65,13 +65,13 @@ def wait_for(what, probe, program=None, timeout=TIMEOUT, interval=0.1):
     fail("timed out waiting for " + what)
 
 
-def start_program(path, log_path, platform="xcb", environment=None):
+def start_program(path, log_path, platform="xcb", environment=None, arguments=()):
     """Starts the program on that platform with its accessibility on, its
     output into log_path; returns the subprocess.Popen."""
     environment = dict(environment or os.environ, QT_QPA_PLATFORM=platform, QT_ACCESSIBILITY="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     with open(log_path, "wb") as log:
-        return subprocess.Popen([path], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        return subprocess.Popen([path, *arguments], env=environment, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
 
 
 def stop_program(program):

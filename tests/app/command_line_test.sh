@@ -42,6 +42,13 @@ cases=(
   "-session|2|-|Quorvi: opzione non riconosciuta: «-session» + usage"
   "--help extra|2|-|Quorvi: opzione non riconosciuta: «extra» + usage"
   "--version=1|2|-|Quorvi: opzione non riconosciuta: «--version=1» + usage"
+  "-platform offscreen --parentesi|runs|-|any"
+  "--parentesi -platform offscreen --parentesi|runs|-|any"
+  "--parentesi --help|0|usage|-"
+  "--version --parentesi|0|Quorvi $version|-"
+  "--parentesi=1|2|-|Quorvi: opzione non riconosciuta: «--parentesi=1» + usage"
+  "-parentesi|2|-|Quorvi: opzione non riconosciuta: «-parentesi» + usage"
+  "--parentesi tonde|2|-|Quorvi: opzione non riconosciuta: «tonde» + usage"
 )
 
 # check NAME FILE EXPECTATION: one stream against its column of the table.
@@ -59,6 +66,7 @@ check() {
       if ! grep -q -- "--help .*esce" "$file" || ! grep -q -- "--version .*esce" "$file"; then
         problem "$name does not list both options"
       fi
+      grep -q -- "--parentesi .*parentesi" "$file" || problem "$name does not tell of --parentesi"
       ;;
     *) [[ $(cat "$file") == "$expected" ]] || problem "$name is '$(cat "$file")', expected '$expected'" ;;
   esac

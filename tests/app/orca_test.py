@@ -27,6 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_board  # noqa: E402
 from atspi_board import (ANSWER_BOX, TIMEOUT, fail, focused, shown_row, start_program,  # noqa: E402
                          stop_program, wait_for_application, wait_for_board)
+import brackets  # noqa: E402
 from expression import EQUALS, FIRST, OPERATORS, leading_value, operate, value, word  # noqa: E402
 
 
@@ -244,9 +245,11 @@ def main():
     program, work, orca_pid = sys.argv[1], sys.argv[2], int(sys.argv[3])
     ears = Ears(os.path.join(work, "spoken.txt"))
     ears.listen()
-    quorvi = start_program(program, os.path.join(work, "program.log"))
+    brackets_kind = os.environ.get("QUORVI_KIND") == "parentesi"
+    quorvi = start_program(program, os.path.join(work, "program.log"),
+                           arguments=["--parentesi"] if brackets_kind else [])
     try:
-        play(quorvi, ears)
+        (play_brackets if brackets_kind else play)(quorvi, ears)
     finally:
         stop_program(quorvi)
     check_orca_log(work, orca_pid, ears)
@@ -313,6 +316,43 @@ def play(quorvi, ears):
     if quorvi.poll() is not None:
         fail("the program ended with %s" % quorvi.returncode)
 
+
+
+def play_brackets(quorvi, ears):
+    """Level 3 of the expressions with brackets, played whole from the
+    keyboard: each row heard whole, its brackets in words, and each question
+    as asked, "dall'inizio della parentesi" where it starts at a bracket."""
+    ears.expect("1 start", r"Grado di difficoltà.*2.*pulsante radio", timeout=40)
+    app = wait_for_application(interval=0.05)
+    ears.listen()
+    key("Right")
+    ears.expect("1 level 3", r"\b3\b")
+    ears.listen()
+    key("Return")
+    board = wait_for_board(app, interval=0.05)
+    complete = lambda r: (lambda e: e if e and e[-1][1] == EQUALS else None)(row(board, r))  # noqa: E731
+    first = wait_for("row 1 on the board", lambda: complete(1))
+    row_words = " ".join(brackets.word(name) for _, name in first)
+    ears.expect("7 exercise started", r"[Rr]iga 1,?\s+" + spoken(row_words))
+    player = Player(board, ears)
+    total, r = brackets.value(captions(first)), 1
+    bracket = next(c for c, name in first if brackets.is_bracket(name))
+    player.refused("5 refused bracket", 1, bracket, r"[Qq]uesta è una parentesi")
+    while True:
+        names = captions(row(board, r))
+        choices = brackets.allowed(names)
+        # The last choice of a group: a running value when the group has one.
+        index, question, result = choices[-1]
+        player.question(r, index + 1, brackets.spoken_question(names, index, question))
+        player.answer(result)
+        if len(names) == 4:
+            ears.expect("7 finished", Player.FINISHED % result)
+            if result != total:
+                fail("the exercise ended at %d, its row 1 comes to %d" % (result, total))
+            return
+        r += 1
+        new = wait_for("row %d on the board" % r, lambda: complete(r))
+        ears.expect("6 new row", r"Riga %d,\s+%s" % (r, spoken(" ".join(brackets.word(n) for _, n in new))))
 
 # What Orca gives the speech dispatcher, in its debug log: each text it
 # speaks, and each piece of a page it reads from the top (say all) as the

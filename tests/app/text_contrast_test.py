@@ -33,7 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_board import (application, cells, fail, focused_place, pump, showing, start_program,  # noqa: E402
                          stop_program, wait_for)
 from contrast import contrast, luminance  # noqa: E402
-from expression import first_step  # noqa: E402
+from expression import first_step, value  # noqa: E402
 from screen import screenshot  # noqa: E402
 
 BLACK = (0, 0, 0)
@@ -71,24 +71,6 @@ def find(app, what, predicate, program):
 
 def near(a, b, tolerance=3):
     return all(abs(p - q) <= tolerance for p, q in zip(a, b))
-
-
-def value(captions):
-    """The value of row 1 from its captions as a screen reader hears them:
-    multiplications and divisions first, then from left to right."""
-    numbers, signs = [int(captions[0])], []
-    for sign, number in zip(captions[1::2], captions[2::2]):
-        if sign == "\u00d7":
-            numbers[-1] *= int(number)
-        elif sign == "\u00f7":
-            numbers[-1] //= int(number)
-        else:
-            signs.append(sign)
-            numbers.append(int(number))
-    total = numbers[0]
-    for sign, number in zip(signs, numbers[1:]):
-        total = total + number if sign == "+" else total - number
-    return total
 
 
 class Readings:

@@ -76,9 +76,8 @@ class TestMonkey : public QObject {
 
  private:
   // --- the window under test -------------------------------------------
-  std::unique_ptr<SeededRandom> random_;
-  std::unique_ptr<Tquorvi1f> window_;
-  QList<MessageBoxRequest> boxes_;
+  WindowFixture fixture_;
+  Tquorvi1f* window_ = nullptr;  // the fixture's
   QWidget* clientArea_ = nullptr;
   QFrame* calc_ = nullptr;
   QFrame* panel1_ = nullptr;
@@ -179,16 +178,17 @@ class TestMonkey : public QObject {
     return q;
   }
 
+  void closeWindow() {
+    fixture_.close();
+    window_ = nullptr;
+  }
+
   // --- wiring: each handler below runs right after the window's own ------
   void openWindow(std::uint64_t seed, int screenHeight) {
-    boxes_.clear();
     expectedBoxes_.clear();
-    random_ = std::make_unique<SeededRandom>(seed);
     WindowOptions options;
     options.screenHeight = screenHeight;
-    options.random = random_.get();
-    options.messageBox = [this](const MessageBoxRequest& request) { boxes_.append(request); };
-    window_ = std::make_unique<Tquorvi1f>(std::move(options));
+    window_ = &fixture_.make(std::move(options), std::make_unique<SeededRandom>(seed));
     Tquorvi1f& w = *window_;
     clientArea_ = w.findChild<QWidget*>(QStringLiteral("clientArea"));
     calc_ = w.findChild<QFrame*>(QStringLiteral("calc"));
@@ -366,17 +366,17 @@ class TestMonkey : public QObject {
     if (panel2_->isHidden() == noPictureShown_)
       return QStringLiteral("NO! picture %1").arg(noPictureShown_ ? "hidden" : "shown");
     if (noPictureShown_ && !timer1_->isActive()) return QStringLiteral("NO! picture without a running timer");
-    if (boxes_.size() != expectedBoxes_.size())
+    const QList<MessageBoxRequest> boxes = fixture_.takeBoxes();
+    if (boxes.size() != expectedBoxes_.size())
       return QStringLiteral("%1 boxes, %2 expected: %3")
-          .arg(boxes_.size())
+          .arg(boxes.size())
           .arg(expectedBoxes_.size())
-          .arg(boxes_.value(expectedBoxes_.size()).text);
-    for (qsizetype i = 0; i < boxes_.size(); ++i) {
-      if (boxes_[i].icon != expectedBoxes_[i].icon) return QStringLiteral("box of the wrong kind");
-      if (boxes_[i].icon == QMessageBox::Critical && boxes_[i].text != expectedBoxes_[i].text)
-        return QStringLiteral("error box says '%1'").arg(boxes_[i].text);
+          .arg(boxes.value(expectedBoxes_.size()).text);
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+      if (boxes[i].icon != expectedBoxes_[i].icon) return QStringLiteral("box of the wrong kind");
+      if (boxes[i].icon == QMessageBox::Critical && boxes[i].text != expectedBoxes_[i].text)
+        return QStringLiteral("error box says '%1'").arg(boxes[i].text);
     }
-    boxes_.clear();
     expectedBoxes_.clear();
     return {};
   }
@@ -388,7 +388,7 @@ class TestMonkey : public QObject {
 
   QWidget* keyTarget() const {
     QWidget* focus = QApplication::focusWidget();
-    return focus ? focus : window_.get();
+    return focus ? focus : window_;
   }
 
   // A key to whatever has the focus. Space or Enter on the framed cell while
@@ -406,7 +406,7 @@ class TestMonkey : public QObject {
     }
     QTest::keyPress(target, key);
     if (pressesCell) afterPress(cell->row(), cell->column());
-    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(), key);
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : window_, key);
   }
 
   Qt::MouseButton anyButton() {
@@ -417,7 +417,7 @@ class TestMonkey : public QObject {
   // Presses at a point of the client area and releases, usually at the same
   // point; the state is checked in between as well.
   bool pressAndRelease(QPoint inClientArea, Qt::MouseButton button, QString* fault) {
-    QWidget* target = window_.get();
+    QWidget* target = window_;
     const QPoint at = clientArea_->mapTo(target, inClientArea);
     QWidget* under = clientArea_->childAt(inClientArea);
     note(QStringLiteral("press %1 at %2,%3 on %4")
@@ -532,7 +532,7 @@ class TestMonkey : public QObject {
   QString step() {
     // Offscreen, closing a context menu leaves no window active; on a
     // desktop the window is active again, and so it is here.
-    if (QApplication::activeWindow() != window_.get()) QApplication::setActiveWindow(window_.get());
+    if (QApplication::activeWindow() != window_) QApplication::setActiveWindow(window_);
     QString fault;
     const int roll = below(100);
     if (roll < 45) {
@@ -587,7 +587,7 @@ class TestMonkey : public QObject {
 
   void init() { ticks_ = finishedCount_ = restarts_ = rightAnswers_ = wrongAnswers_ = errorBoxes_ = 0; }
   void cleanup() {
-    window_.reset();
+    closeWindow();
     recent_.clear();
   }
 
@@ -633,7 +633,7 @@ class TestMonkey : public QObject {
           QVERIFY(!noPictureShown_);
         }
       }
-      window_.reset();
+      closeWindow();
     }
     qInfo(
         "%d events, %d exercises finished, %d restarts, %d right and %d wrong answers, %d error boxes, "

@@ -66,9 +66,8 @@ class TestSchoolDay : public QObject {
   }
 
  private:
-  std::unique_ptr<SeededRandom> random_;
-  std::unique_ptr<Tquorvi1f> window_;
-  QList<MessageBoxRequest> boxes_;
+  WindowFixture fixture_;
+  Tquorvi1f* window_ = nullptr;  // the fixture's
   std::mt19937 child_;
   long wrongAnswers_ = 0;
   long steps_ = 0;
@@ -78,9 +77,7 @@ class TestSchoolDay : public QObject {
 
   template <typename T = QWidget>
   T* control(const char* name) {
-    T* found = window_->findChild<T*>(QString::fromLatin1(name));
-    if (!found) qFatal("no control %s", name);
-    return found;
+    return fixture_.control<T>(name);
   }
   QString caption(int r, int c) const { return window_->cellWidget(r, c)->text(); }
   bool live(int r, int c) const {
@@ -215,13 +212,10 @@ class TestSchoolDay : public QObject {
     qInfo("seed %llu (QUORVI_SEED=%llu repeats this run)", static_cast<unsigned long long>(seed),
           static_cast<unsigned long long>(seed));
     child_.seed(static_cast<std::mt19937::result_type>(seed));
-    random_ = std::make_unique<SeededRandom>(seed);
 
     WindowOptions options;
     options.screenHeight = 768;
-    options.random = random_.get();
-    options.messageBox = [this](const MessageBoxRequest& request) { boxes_.append(request); };
-    window_ = std::make_unique<Tquorvi1f>(std::move(options));
+    window_ = &fixture_.make(std::move(options), std::make_unique<SeededRandom>(seed));
     // The whole scaled layout in view, so every event lands where aimed.
     QWidget* clientArea = control("clientArea");
     window_->resize(clientArea->width(),
@@ -231,10 +225,10 @@ class TestSchoolDay : public QObject {
     window_->show();
     // On an X server without a window manager only the window itself asks
     // for the keyboard.
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
     window_->activateWindow();
-    QApplication::setActiveWindow(window_.get());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QApplication::setActiveWindow(window_);
+    QVERIFY(QTest::qWaitForWindowActive(window_));
     // Without its bridge the day would pass for the wrong reason.
     if (screenReader_) QVERIFY2(QAccessible::isActive(), "the accessibility bridge is not active");
 
@@ -260,14 +254,15 @@ class TestSchoolDay : public QObject {
     }
     const long atLast = residentKiB();
     QVERIFY(atHundredth > 0 && atLast > 0);
-    QVERIFY2(boxes_.isEmpty(), "a message box showed");
+    QVERIFY2(fixture_.takeBoxes().isEmpty(), "a message box showed");
     const long growth = atLast - atHundredth;
     qInfo(
         "%d exercises (%ld steps, %ld wrong answers) in %.1f s; VmRSS %ld KiB at the 100th, %ld KiB at the "
         "last: growth %ld KiB",
         exercises, steps_, wrongAnswers_, clock.elapsed() / 1000.0, atHundredth, atLast, growth);
     QVERIFY2(growth < 1024, qPrintable(QStringLiteral("the resident set grew by %1 KiB").arg(growth)));
-    window_.reset();
+    fixture_.close();
+    window_ = nullptr;
   }
 };
 

@@ -63,18 +63,12 @@ bool needsScrolling(const QScrollArea& scroller) {
 class TestScreens : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<ScriptedRandom> random_;
-  std::unique_ptr<Tquorvi1f> window_;
-  QList<MessageBoxRequest> boxes_;
+  WindowFixture fixture_;
 
   // takeBoxes: the window's boxes are recorded instead of shown; otherwise
   // they are real, modal boxes.
   Tquorvi1f& make(WindowOptions options, std::vector<std::int32_t> script = {}, bool takeBoxes = true) {
-    random_ = std::make_unique<ScriptedRandom>(std::move(script));
-    options.random = random_.get();
-    if (takeBoxes) options.messageBox = [this](const MessageBoxRequest& request) { boxes_.append(request); };
-    window_ = std::make_unique<Tquorvi1f>(std::move(options));
-    return *window_;
+    return fixture_.make(std::move(options), std::move(script), takeBoxes);
   }
 
   // As the program starts: measured, not told, and maximized.
@@ -90,9 +84,7 @@ class TestScreens : public QObject {
 
   template <typename T = QWidget>
   T* control(const char* name) {
-    T* found = window_->findChild<T*>(QString::fromLatin1(name));
-    if (!found) qFatal("no control %s", name);
-    return found;
+    return fixture_.control<T>(name);
   }
   QScrollArea& scroller() { return *control<QScrollArea>("scroller"); }
 
@@ -112,12 +104,7 @@ class TestScreens : public QObject {
   }
 
  private slots:
-  void cleanup() {
-    window_.reset();
-    random_.reset();
-    const QList<MessageBoxRequest> left = std::exchange(boxes_, {});
-    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("unexpected box: ") + left.value(0).text));
-  }
+  void cleanup() { fixture_.close(); }
 
   // M = min(screen height, the largest M at which 680 x 442 scaled fits the
   // client area): the client areas of maximized windows on common screens,
@@ -329,7 +316,7 @@ class TestScreens : public QObject {
   void informationShowsEachLineOnItsOwn() {
     Tquorvi1f& w = startMaximized();
     w.findChild<QAction*>(QStringLiteral("Informazioni1"))->trigger();
-    const QList<MessageBoxRequest> requests = std::exchange(boxes_, {});
+    const QList<MessageBoxRequest> requests = fixture_.takeBoxes();
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests[0].text.split(QLatin1Char('\r')), kInformationLines);
 

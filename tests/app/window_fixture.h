@@ -14,11 +14,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "board_view/cell_label.h"
 #include "controls/qt_colour.h"
+#include "controls/qt_text.h"
 #include "controls/radio_group.h"
+#include "model/random_source.h"
+#include "model/texts.h"
 #include "support/examples.h"
 #include "support/scripted_random.h"
 #include "window/message_box.h"
@@ -53,30 +57,25 @@ inline std::vector<std::int32_t> allPlus(std::int32_t firstDraw) {
   return drawsFor(std::vector<std::int32_t>(11, 0), numbers);
 }
 
-// The six lines of the "Informazioni" message, each as the child reads it.
-inline const QStringList kInformationLines{
-    "Programma in versione sperimentale. -  ver. 0.1",
-    "Nel primo rigo bisogna cliccare sul simbolo di una moltiplicazione o divisione",
-    "Poi si decide se eseguire la prima addizione o sottrazione o anche se farne più di una",
-    "E'sempre possibile scegliere di calcolare il risultato finale",
-    "- - - - - - - - - - - - - - - - - - - - - ",
-    "Quorvi - esercizio di aritmetica",
-};
+// The six lines of the "Informazioni" message, each as the child reads it:
+// the core's.
+inline QStringList informationLines() {
+  QStringList lines;
+  for (std::string_view line : texts::kInformation) lines.append(qtText(line));
+  return lines;
+}
+inline const QStringList kInformationLines = informationLines();
 
 // The real window, shown offscreen, with scripted draws and its modal boxes
 // taken instead of shown: a box nobody took fails the test in cleanup().
 class WindowFixture {
  public:
-  Tquorvi1f& open(std::vector<std::int32_t> script = {}, int screenHeight = 500) {
-    random_ = std::make_unique<ScriptedRandom>(std::move(script));
+  Tquorvi1f& open(std::vector<std::int32_t> script = {}, int screenHeight = 500,
+                  ExerciseKind kind = ExerciseKind::Classic) {
     WindowOptions options;
     options.screenHeight = screenHeight;
-    options.random = random_.get();
-    options.messageBox = [this](const MessageBoxRequest& request) {
-      boxes_.append(request);
-      if (whileBoxUp_) showRealBox(request);
-    };
-    window_ = std::make_unique<Tquorvi1f>(std::move(options));
+    options.kind = kind;
+    make(std::move(options), std::move(script));
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     window_->show();
     QApplication::setActiveWindow(window_.get());
@@ -84,11 +83,33 @@ class WindowFixture {
     return *window_;
   }
 
+  // The real window made from `options`, not shown yet, its draws from
+  // `random`; with takeBoxes false its boxes are the program's own, modal.
+  Tquorvi1f& make(WindowOptions options, std::unique_ptr<RandomSource> random, bool takeBoxes = true) {
+    random_ = std::move(random);
+    options.random = random_.get();
+    if (takeBoxes) {
+      options.messageBox = [this](const MessageBoxRequest& request) {
+        boxes_.append(request);
+        if (whileBoxUp_) showRealBox(request);
+      };
+    }
+    window_ = std::make_unique<Tquorvi1f>(std::move(options));
+    return *window_;
+  }
+  // With scripted draws.
+  Tquorvi1f& make(WindowOptions options, std::vector<std::int32_t> script = {}, bool takeBoxes = true) {
+    auto scripted = std::make_unique<ScriptedRandom>(std::move(script));
+    scripted_ = scripted.get();
+    return make(std::move(options), std::move(scripted), takeBoxes);
+  }
+
   // Call from the test class's cleanup().
   void close() {
     const QList<MessageBoxRequest> left = takeBoxes();
     whileBoxUp_ = nullptr;
     window_.reset();
+    scripted_ = nullptr;
     random_.reset();
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("unexpected box: ") + left.value(0).text));
   }
@@ -99,7 +120,7 @@ class WindowFixture {
   // the program shows it, and `whileUp` runs while it is up; then it closes.
   void showRealBoxes(std::function<void(QMessageBox&)> whileUp) { whileBoxUp_ = std::move(whileUp); }
   Tquorvi1f& window() { return *window_; }
-  const ScriptedRandom& random() const { return *random_; }
+  const ScriptedRandom& random() const { return *scripted_; }
 
   template <typename T = QWidget>
   T* control(const char* name) {
@@ -177,7 +198,8 @@ class WindowFixture {
     box->exec();
   }
 
-  std::unique_ptr<ScriptedRandom> random_;
+  std::unique_ptr<RandomSource> random_;
+  ScriptedRandom* scripted_ = nullptr;
   std::unique_ptr<Tquorvi1f> window_;
   QList<MessageBoxRequest> boxes_;
   std::function<void(QMessageBox&)> whileBoxUp_;

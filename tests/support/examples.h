@@ -27,4 +27,9 @@ inline const std::vector<std::int32_t> kNoMultiplicative =
 inline const std::vector<std::int32_t> kSevenTimesOne =
     drawsFor(operatorDraws("x + + + + + + + + + +"), {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 
+// Expressions with brackets, level "3":
+// { 3 x [ 105 + ( 14 - 2 ) x 7 ] - 72 : 8 } : 2 = (279)
+inline const std::vector<std::int32_t> kBracketLevel3Example{
+    3, 0, 2, 1, 13, 81, 1, 1, 1, 0, 0, 3, 0, 104, 0, 5, 0, 3, 1, 0, 0, 1, 1, 1, 6, 7, 3, 3, 0, 0, 0, 0};
+
 }  // namespace quorvi::testing

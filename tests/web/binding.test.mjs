@@ -17,13 +17,23 @@ const { default: Quorvi } = await import(path.join(dir, 'quorvi-core.js'));
 const core = await Quorvi({ wasmBinary: fs.readFileSync(path.join(dir, 'quorvi-core.wasm')) });
 // What the start panel is drawn from before the core has loaded.
 const { scaling, snapshot } = await import(path.join(dir, 'js', 'snapshot.js'));
-const { colourNames, coreBeforeTheCore } = await import(path.join(dir, 'js', 'layout.js'));
+const { coreBeforeTheCore } = await import(path.join(dir, 'js', 'layout.js'));
 
 // An exercise that records what it hears; `draw` scripts the draws.
 function exercise(draw) {
   const heard = [];
   const ex = new core.Exercise((name, detail) => heard.push({ name, ...detail }), draw);
-  return { ex, heard, moments: () => heard.filter((m) => m.name !== 'cell').map((m) => m.name) };
+  const moments = () => heard.filter((m) => m.name !== 'cell' && m.name !== 'heard').map((m) => m.name);
+  return { ex, heard, moments };
+}
+
+// What is heard of the first moment `name`: the "heard" told just before it.
+function heardOf(heard, name) {
+  const i = heard.findIndex((m) => m.name === name);
+  assert.ok(i > 0, `${name} is told`);
+  assert.equal(heard[i - 1].name, 'heard', `${name} is heard`);
+  const { how, sentence } = heard[i - 1];
+  return { how, sentence };
 }
 
 const row = (ex, r) => shownCells(core, ex, r);
@@ -95,7 +105,8 @@ test('a press and its answers tell their moments in the engine order', () => {
   assert.equal(ex.cell(1, cell.c).colour, core.colour('moneyGreen'));
   const asked = heard.find((m) => m.name === 'questionAsked');
   assert.match(asked.caption, /^\d+ [x:] \d+ =$/);
-  assert.match(asked.spoken, / (per|diviso) \d+ uguale$/);
+  assert.equal(heardOf(heard, 'questionAsked').how, 'question');
+  assert.match(heardOf(heard, 'questionAsked').sentence, / (per|diviso) \d+ uguale$/);
 
   ex.answer(String(value + 1));
   ex.answer('7x');
@@ -112,16 +123,15 @@ test('a press and its answers tell their moments in the engine order', () => {
 test('the moments that are heard carry the desktop speech\'s sentences', () => {
   const { ex, heard } = exercise();
   ex.startExercise(1);
-  const started = heard.find((m) => m.name === 'exerciseStarted');
   const words = row(ex, 1).map((c) => c.word).join(' ');
-  assert.equal(started.announcement, `Nuovo esercizio. Riga 1, ${words}`);
+  assert.deepEqual(heardOf(heard, 'exerciseStarted'), { how: 'announced', sentence: `Nuovo esercizio. Riga 1, ${words}` });
   assert.match(words, / uguale$/);
   const equals = row(ex, 1).at(-1);
   ex.press(1, equals.c);
   ex.release(1, equals.c);
-  assert.equal(heard.find((m) => m.name === 'questionAsked').spoken, 'totale uguale');
+  assert.deepEqual(heardOf(heard, 'questionAsked'), { how: 'question', sentence: 'totale uguale' });
   ex.answer('999999');
-  assert.equal(heard.find((m) => m.name === 'wrongAnswer').announcement, 'NO! Riprova.');
+  assert.deepEqual(heardOf(heard, 'wrongAnswer'), { how: 'announced', sentence: 'NO! Riprova.' });
 });
 
 test('a refused press says why, in the desktop words, and stays red until released', () => {
@@ -130,7 +140,7 @@ test('a refused press says why, in the desktop words, and stays red until releas
   ex.press(1, 1);
   const refused = heard.find((m) => m.name === 'choiceRefused');
   assert.equal(refused.reason, 'Questo è un numero. Scegli un\'operazione.');
-  assert.equal(refused.announcement, refused.reason);
+  assert.deepEqual(heardOf(heard, 'choiceRefused'), { how: 'announced', sentence: refused.reason });
   assert.equal(ex.cell(1, 1).colour, core.colour('red'));
   ex.release(1, 1);
   assert.equal(ex.cell(1, 1).colour, core.colour('moneyGreen'));
@@ -160,7 +170,8 @@ test('"=" asks for the total at any time, and the total ends the exercise', () =
   for (let guess = 0; ex.phase() === 'asking' && guess < 1_000_000; guess++) ex.answer(String(guess));
   assert.equal(ex.phase(), 'finished');
   const finished = heard.find((m) => m.name === 'exerciseFinished');
-  assert.equal(finished.announcement, `Esercizio finito, il risultato è ${finished.result}. Premi Invio su continua.`);
+  assert.deepEqual(heardOf(heard, 'exerciseFinished'),
+                   { how: 'announced', sentence: `Esercizio finito, il risultato è ${finished.result}. Premi Invio su continua.` });
   assert.deepEqual(moments().slice(-2), ['rightAnswer', 'exerciseFinished']);
   // Presses after the end do nothing.
   const before = heard.length;
@@ -173,16 +184,18 @@ test('"=" asks for the total at any time, and the total ends the exercise', () =
 test('the frame moves over the cells a press would reach', () => {
   const { ex } = exercise();
   ex.startExercise(1);
-  ex.moveFrame('Right');
+  // A key on the framed cell, as the page hands it over.
+  const key = (name, { r, c } = ex.frame()) => ex.keyDown(r, c, name, false, true);
+  key('ArrowRight');
   assert.deepEqual(ex.frame(), { r: 1, c: 2 });
-  ex.moveFrame('End');
+  key('End');
   assert.deepEqual(ex.frame(), { r: 1, c: 24 });
-  ex.moveFrame('Right');
+  key('ArrowRight');
   assert.deepEqual(ex.frame(), { r: 1, c: 24 });
-  ex.moveFrame('Home');
-  ex.moveFrame('Left');
+  key('Home');
+  key('ArrowLeft');
   assert.deepEqual(ex.frame(), { r: 1, c: 1 });
-  ex.putFrame(5, 1);
+  key('a', { r: 5, c: 1 });
   assert.deepEqual(ex.frame(), { r: 1, c: 1 }, 'a hidden cell takes no frame');
 });
 
@@ -210,13 +223,22 @@ test('texts and layout come from the one table the desktop reads', () => {
   assert.deepEqual(core.scaledRect(core.cellDesign(1, 1), 768), { left: 49, top: 49, width: 34, height: 31 });
   assert.equal(core.scaledPoints(12, 1080), 26);
   assert.equal(core.colour('teal'), '#008080');
+  // The pad's keys as on a telephone: 1 2 3 / 4 5 6 / 7 8 9 / delete 0 OK.
+  const digit = (d) => ({ kind: 'digit', digit: d });
+  assert.deepEqual(layout.padFaces, [1, 2, 3, 4, 5, 6, 7, 8, 9].map(digit)
+    .concat([{ kind: 'delete' }, digit(0), { kind: 'ok' }]));
+  assert.equal(layout.padFaces.length, layout.padKeys.length, 'a place for every key');
 });
 
 test('the start panel\'s snapshot is what the core answers', () => {
   assert.deepEqual(snapshot.texts, core.texts());
   assert.deepEqual(snapshot.layout, core.layout());
+  const colourNames = ['moneyGreen', 'cream', 'lime', 'red', 'blue', 'teal', 'skyBlue', 'silver', 'black',
+                       'greyedText'];
   assert.deepEqual(Object.keys(snapshot.colours), colourNames);
+  assert.deepEqual(snapshot.colours, core.colours());
   for (const name of colourNames) assert.equal(snapshot.colours[name], core.colour(name), name);
+  assert.equal(core.colour('greyedText'), '#6e6e6e', 'a worked cell\'s text, as the window draws it');
 });
 
 test('before the core, the layout is scaled and fitted as the core does it', () => {
@@ -260,6 +282,7 @@ test('before the core, the layout is scaled and fitted as the core does it', () 
   assert.equal(core.arrangement(768, 1024, 1000), 'upright');
   assert.equal(core.arrangement(390, 844, 820), 'turnTheDevice');
   assert.equal(core.arrangement(844, 390, 366), 'landscape');
+  assert.deepEqual(layout.arrangements, ['landscape', 'upright', 'turnTheDevice']);
   // The upright arrangement's places, scaled as the first one's.
   const upright = { window: layout.upright.window, ...layout.upright.placements };
   layout.upright.padKeys.forEach((key, i) => { upright[`pad key ${i}`] = key; });
@@ -346,14 +369,16 @@ test('an exercise of the kind with brackets is made by its name and played as th
   ex.release(1, 5);
   const refused = heard.find((m) => m.name === 'choiceRefused');
   assert.equal(refused.reason, "Questa è una parentesi. Scegli un'operazione.");
-  assert.equal(refused.announcement, refused.reason);
+  assert.deepEqual(heardOf(heard, 'choiceRefused'), { how: 'announced', sentence: refused.reason });
   ex.press(1, 9);
   ex.release(1, 9);
   assert.equal(heard.findLast((m) => m.name === 'questionAsked').caption, '20 : 5 =');
   ex.answer('4');
   assert.equal(ex.currentRow(), 2);
-  assert.equal(heard.findLast((m) => m.name === 'rowStarted').announcement,
-    'Riga 2, 7 più 3 per parentesi tonda aperta 33 meno 4 parentesi tonda chiusa uguale');
+  assert.deepEqual(heardOf(heard, 'rowStarted'), {
+    how: 'announced',
+    sentence: 'Riga 2, 7 più 3 per parentesi tonda aperta 33 meno 4 parentesi tonda chiusa uguale',
+  });
   assert.equal(new core.Exercise(() => {}, null, 'classica').kind(), 'classica');
   assert.equal(new core.Exercise(() => {}, null).kind(), 'classica');
 });

@@ -26,6 +26,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app"))
+import brackets  # noqa: E402  and of the expression with brackets
 import expression  # noqa: E402  the tests' one reference of the expression
 
 CHROMIUM = os.environ.get("QUORVI_CHROMIUM", "/usr/bin/chromium")
@@ -552,4 +553,29 @@ class Player:
             expected = [str(value)] + signs[2 * k + 1:]
             self.check(self.page.signs(r + 1) == expected,
                        "row %d is %s, not %s" % (r + 1, self.page.signs(r + 1), expected))
+            r += 1
+
+
+class BracketPlayer(Player):
+    """Plays a whole expression with brackets as Player plays the classic
+    one, one step a row, each choice among those brackets.py allows, each
+    row after checked to keep the value of row 1."""
+
+    def play(self, pick=lambda choices: choices[0]):
+        r = self.page.live_row()
+        total = brackets.value(self.page.signs(r))
+        while True:
+            signs = self.page.signs(r)
+            index, caption, value = pick(brackets.allowed(signs))
+            self.question_for(r, index + 1, caption)
+            self.step(value)
+            self.page.wait_for(lambda: self.page.shown("continua") or self.page.live_row() == r + 1,
+                               "the next row, or the end")
+            if self.page.shown("continua"):
+                self.check(value == total, "the exercise ended at %d, row 1 comes to %d" % (value, total))
+                self.check(self.page.signs(r)[-1] == str(total), "the result is written after the row's =")
+                return value
+            self.check(brackets.value(self.page.signs(r + 1)) == total,
+                       "row %d is %s, which does not come to %d" % (r + 1, self.page.signs(r + 1), total))
+            self.check(all(not cell["live"] for cell in self.page.board()[r - 1]), "row %d turns grey" % r)
             r += 1

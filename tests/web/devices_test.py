@@ -366,6 +366,9 @@ class TestStrayPresses(DeviceCase):
         page.click_cell(1, i + 1)
         page.answer(a * b if signs[i] == "\u00d7" else a // b)
         page.wait_for(lambda: page.js("return !!document.querySelector('.cell:disabled:not([hidden])')"), "grey")
+        # A worked cell's text in the core's grey, the window's 110, 110, 110.
+        self.assertEqual(page.js("return getComputedStyle(document.querySelector('.cell:disabled:not([hidden])'))"
+                                 ".color"), "rgb(110, 110, 110)")
         # The total is asked by the "=" still live: when that x or : was
         # row 1's only one (about one exercise in seventy-seven), row 1 went
         # grey, its "=" too, and row 2 has the one to press.

@@ -7,7 +7,8 @@
 """The browser edition played by keys alone, heard through Orca with its
 default settings, in Chromium or in Firefox ESR (QUORVI_ENGINE): the level
 chosen with the arrows as the page tells, then a whole exercise; and, the
-page loaded again, the other end of the levels.
+page loaded again, the other end of the levels; then the expressions with
+brackets (?parentesi), a row with its brackets heard.
 
 Usage: orca_web_test.py EDITION_DIR WORK ORCA_PID, in the session that
 orca_web_test.sh makes. WORK holds spoken.txt (every text the speech
@@ -29,6 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "app"))
 sys.path.insert(0, HERE)
 from browser import CHROMEDRIVER, CHROMIUM, ENGINE, serve  # noqa: E402
+import brackets  # noqa: E402
 from expression import EQUALS, value, word  # noqa: E402
 import orca_test  # noqa: E402
 from orca_test import Ears, check_orca_log, fail, key, spoken  # noqa: E402
@@ -104,6 +106,10 @@ class Chromium:
         self.driver.refresh()
         self.wait_until_ready()
 
+    def go(self, url):
+        self.driver.get(url)
+        self.wait_until_ready()
+
     def close(self):
         self.driver.quit()
 
@@ -122,6 +128,10 @@ class Firefox:
 
     def reload(self):
         self.page.reload()
+        self.page.wait_until("ready")
+
+    def go(self, url):
+        self.page.go(url)
         self.page.wait_until("ready")
 
     def close(self):
@@ -178,7 +188,8 @@ class Board:
 
 
 def words(entries):
-    return " ".join(word(sign) for _, sign in entries)
+    """A row in words, its brackets too."""
+    return " ".join(brackets.word(sign) for _, sign in entries)
 
 
 def signs(entries):
@@ -292,9 +303,10 @@ def press_on_the_levels(page, ears, name):
         ears.expect("1 level", LEVEL % (now + 1))
 
 
-def choose_level(page, ears, heard_from, arrows, level):
+def choose_level(page, ears, heard_from, arrows, level, cells=24):
     """From the start panel as the page opens: the arrows, then Enter, which
-    must start the level they chose; the instructions were heard once."""
+    must start the level they chose, a row 1 of `cells` cells (any, for
+    None); the instructions were heard once."""
     hear_the_start(page, ears)
     for name in arrows:
         press_on_the_levels(page, ears, name)
@@ -306,8 +318,8 @@ def choose_level(page, ears, heard_from, arrows, level):
     key("Return")
     first = wait_for("row 1 on the board after Enter (the focus was on %r)" % where,
                      lambda: board.complete_row(1))
-    if len(first) != 24:
-        fail("row 1 holds %d cells, not 24" % len(first))
+    if cells is not None and len(first) != cells:
+        fail("row 1 holds %d cells, not %d" % (len(first), cells))
     started = page.js(CHECKED)
     if started != level:
         fail("Enter started level %d, not the %d chosen" % (started + 1, level + 1))
@@ -347,6 +359,24 @@ def play(page, ears, heard_from):
     wait_for("the focus on continua", lambda: board.focus() == "continua")
 
 
+def hear_a_row_with_brackets(page, ears, heard_from):
+    """The address with ?parentesi, level "3": row 1 heard with its
+    brackets in words, one step worked, and row 2 heard whole the same way;
+    a question from the start of a bracket is heard so where it comes."""
+    board, first = choose_level(page, ears, heard_from, ["Right"], 2, cells=None)
+    if not any(brackets.is_bracket(sign) for sign in signs(first)):
+        fail("row 1 of ?parentesi holds no bracket: %s" % " ".join(signs(first)))
+    wait_for("the frame on row 1", lambda: board.focused_column(1) is not None)
+    player = Player(board, ears, brackets.value(signs(first)))
+    index, question, answer = brackets.allowed(signs(first))[-1]
+    player.question(1, index + 1, brackets.spoken_question(signs(first), index, question))
+    player.answer(answer)
+    new = wait_for("row 2 on the board", lambda: board.complete_row(2))
+    if brackets.value(signs(new)) != player.total:
+        fail("row 2, %s, does not come to %d" % (" ".join(signs(new)), player.total))
+    ears.expect("6 new row with brackets", r"[Rr]iga 2,\s+%s" % spoken(words(new)))
+
+
 ENGINES = {"chromium": Chromium, "firefox": Firefox}
 
 
@@ -371,6 +401,11 @@ def run(edition, work, ears):
         heard_from = ears.mark
         page.reload()
         choose_level(page, ears, heard_from, ["Left", "Left"], 0)
+        # The expressions with brackets, at the same address with ?parentesi.
+        ears.listen()
+        heard_from = ears.mark
+        page.go(url + "?parentesi")
+        hear_a_row_with_brackets(page, ears, heard_from)
     finally:
         if page is not None:
             page.close()

@@ -19,7 +19,7 @@ import threading
 import time
 import unittest
 
-from browser import Player, QuietHandler, open_page, serve
+from browser import BracketPlayer, Player, QuietHandler, open_page, serve
 from expression import value
 
 EDITION, SHOTS = sys.argv[1], sys.argv[2]
@@ -52,14 +52,14 @@ class PageCase(unittest.TestCase):
         self.page.click("#BitBtn2")
         self.page.wait_for(lambda: self.page.live_row() == 1, "row 1 is written")
 
-    def mouse_player(self):
+    def mouse_player(self, kind=Player):
         def choose(r, c):
             self.page.click_cell(r, c)
 
         def answer(value):
             self.page.answer(value)
 
-        return Player(self.page, choose, answer, self.assertTrue)
+        return kind(self.page, choose, answer, self.assertTrue)
 
     def first_mul_div(self):
         """Plays new exercises until row 1 holds a multiplication or division."""
@@ -197,7 +197,7 @@ class TestMouse(PageCase):
 
 
 class TestTouch(PageCase):
-    def touch_player(self):
+    def touch_player(self, kind=Player):
         def choose(r, c):
             self.page.tap_at(*self.page.cell_centre(r, c))
 
@@ -206,7 +206,7 @@ class TestTouch(PageCase):
                 self.page.tap('#numberPad .pad-key:nth-child(%d)' % (11 if digit == "0" else int(digit)))
             self.page.tap("#numberPad .pad-key:nth-child(12)")
 
-        return Player(self.page, choose, answer, self.assertTrue)
+        return kind(self.page, choose, answer, self.assertTrue)
 
     def test_a_whole_exercise_by_finger_with_the_pad(self):
         self.page.tap('#livello input[value="0"]')
@@ -246,7 +246,7 @@ class TestTouch(PageCase):
 
 
 class TestKeyboard(PageCase):
-    def keyboard_player(self):
+    def keyboard_player(self, kind=Player):
         def choose(r, c):
             # From wherever the frame stands, Home then Right to column c.
             self.page.press_key("Home")
@@ -257,7 +257,7 @@ class TestKeyboard(PageCase):
                                     "the frame could not reach column %d" % c)
             self.page.press_key(" ")
 
-        return Player(self.page, choose, self.page.answer, self.assertTrue)
+        return kind(self.page, choose, self.page.answer, self.assertTrue)
 
     def test_enter_at_start_plays_level_two_and_a_whole_exercise(self):
         self.page.press_key("Enter")
@@ -291,6 +291,70 @@ class TestKeyboard(PageCase):
         self.page.press_key("Escape")
         self.page.wait_for(lambda: not self.page.js("return document.getElementById('messageBox').open"), "closes")
         self.assertTrue(self.page.js("return document.activeElement.name === 'livello'"))
+
+
+class TestBrackets(PageCase):
+    """The same address with ?parentesi: expressions with brackets, level 3
+    played whole by mouse, by keys and by finger, every choice checked
+    against brackets.py."""
+    BRACKET_INFORMATION = [
+        INFORMATION[0],
+        "Prima si calcolano le operazioni nelle parentesi tonde, poi nelle quadre, poi nelle graffe",
+        "Dentro le parentesi: prima moltiplicazioni e divisioni, poi addizioni e sottrazioni",
+    ] + INFORMATION[3:]
+
+    def setUp(self):
+        self.page = open_page(URL + "?parentesi", self.width, self.height)
+        self.addCleanup(self.page.close)
+
+    def start_level_three(self):
+        self.start(2)
+        self.check_row_one()
+
+    def check_row_one(self):
+        signs = self.page.signs(1)
+        self.assertTrue(all(s in signs for s in ("(", ")", "[", "]", "{", "}")), signs)
+        kinds = self.page.js("return [...document.querySelectorAll('.cell:not([hidden])')]"
+                             ".filter((b) => b.dataset.r === '1').map((b) => b.dataset.kind)")
+        self.assertEqual(kinds.count("bracket"), sum(1 for s in signs if s in "()[]{}"), kinds)
+
+    def test_a_whole_level_three_exercise_by_mouse_and_a_bracket_refused(self):
+        self.start_level_three()
+        bracket = self.page.signs(1).index("[") + 1
+        x, y = self.page.cell_centre(1, bracket)
+        self.page.mouse("mouseMoved", x, y)
+        self.page.mouse("mousePressed", x, y)
+        self.assertEqual(colour_of(self.page, 1, bracket), RED, "a bracket is red while the press is held")
+        self.assertEqual(self.page.text("refusalNote"), "Questa è una parentesi. Scegli un'operazione.")
+        self.page.mouse("mouseReleased", x, y)
+        self.assertEqual(colour_of(self.page, 1, bracket), MONEY_GREEN)
+        rng = random.Random(os.environ.get("QUORVI_SEED", "38"))
+        self.mouse_player(BracketPlayer).play(rng.choice)
+        self.page.click("#Informazioni1")
+        self.page.wait_for(lambda: self.page.js("return document.getElementById('messageBox').open"), "the box")
+        self.assertEqual(self.page.text("messageText").split("\n")[:5], self.BRACKET_INFORMATION)
+
+    def test_the_installed_page_offers_it_on_its_icon(self):
+        shortcuts = self.page.js_async("const done = arguments[arguments.length - 1];"
+                                 "fetch(document.querySelector('link[rel=manifest]').href)"
+                                 ".then((r) => r.json()).then((m) => done(m.shortcuts));")
+        self.assertEqual([(s["name"], s["url"]) for s in shortcuts], [("Espressioni con le parentesi", "./?parentesi")])
+
+    def test_a_whole_level_three_exercise_by_keys(self):
+        self.page.press_key("ArrowRight")  # level "3"
+        self.page.press_key("Enter")
+        self.page.wait_for(lambda: self.page.live_row() == 1, "row 1")
+        self.check_row_one()
+        TestKeyboard.keyboard_player(self, BracketPlayer).play()
+        self.assertEqual(self.page.focused(), "continua")
+
+    def test_a_whole_level_three_exercise_by_finger(self):
+        self.page.tap('#livello input[value="2"]')
+        self.page.tap("#BitBtn2")
+        self.page.wait_for(lambda: self.page.live_row() == 1, "row 1")
+        self.check_row_one()
+        TestTouch.touch_player(self, BracketPlayer).play(lambda choices: choices[-1])
+        self.assertFalse(self.page.shown("numberPad"), "the pad goes with the question panel")
 
 
 # The start panel, its controls and the client area, where they stand and

@@ -340,6 +340,21 @@ class TestOffline(unittest.TestCase):
         page.wait_for(lambda: page.shown("continua"), "the exercise ends offline")
 
 
+    def test_the_expressions_with_brackets_open_offline_too(self):
+        server, url = serve(edition_copy())
+        page = open_page(url)
+        self.addCleanup(page.close)
+        controlled(page)
+        page.cut_network()
+        server.shutdown()
+        server.server_close()
+        page.go(url + "?parentesi")
+        page.wait_for(lambda: page.js("return document.documentElement.dataset.ready === 'true'"),
+                      "the page with brackets, from what the service worker keeps")
+        page.press_key("Enter")
+        page.wait_for(lambda: page.live_row() == 1, "row 1")
+        self.assertIn("[", page.signs(1), "level 2 of the expressions with brackets")
+
 class TestRelease(unittest.TestCase):
     def test_a_new_release_replaces_every_file_at_the_next_visit(self):
         site = edition_copy()

@@ -15,6 +15,9 @@ namespace {
 // From the project's version in CMake (src/app/CMakeLists.txt).
 constexpr std::string_view kVersion = QUORVI_VERSION;
 
+// The kind with brackets, as a menu's action of the desktop file asks for it.
+constexpr std::string_view kBracketsOption = "--parentesi";
+
 // The exit code of a refused command line, as for a usage error elsewhere.
 constexpr int kUsageError = 2;
 
@@ -82,7 +85,7 @@ int answer(std::string_view option, std::ostream& out) {
 }  // namespace
 
 std::optional<int> answerCommandLine(std::span<const char* const> arguments, std::ostream& out,
-                                     std::ostream& err) {
+                                     std::ostream& err, ExerciseKind& kind) {
   std::string_view first;  // the first of --help and --version, which answers
   for (auto rest = arguments.subspan(1); !rest.empty();) {
     const std::string_view given = rest.front();
@@ -91,6 +94,9 @@ std::optional<int> answerCommandLine(std::span<const char* const> arguments, std
       rest = rest.subspan(1);
     } else if (const std::size_t length = qtOptionLength(rest); length > 0) {
       rest = rest.subspan(length);  // Qt takes it when it starts
+    } else if (given == kBracketsOption) {
+      kind = ExerciseKind::Brackets;
+      rest = rest.subspan(1);
     } else {
       err << texts::kUnknownOptionPrefix << given << texts::kUnknownOptionSuffix << texts::kUsage;
       return kUsageError;

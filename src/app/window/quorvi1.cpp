@@ -49,10 +49,11 @@ namespace {
 // start-up, by the real screen's height over this.
 constexpr int kDesignScreenHeight = layout::kDesignHeight;
 
-// The information message: its lines parted by '\r', as the box expects.
-QString information() {
+// The information message of the window's kind of exercise: its lines
+// parted by '\r', as the box expects.
+QString information(ExerciseKind kind) {
   QStringList lines;
-  for (std::string_view line : texts::kInformation) lines.append(qtText(line));
+  for (std::string_view line : texts::information(kind)) lines.append(qtText(line));
   return lines.join(QLatin1Char('\r'));
 }
 
@@ -63,7 +64,7 @@ Tquorvi1f::Tquorvi1f(WindowOptions options, QWidget* parent)
       screenHeight_(options.screenHeight),
       room_(options.clientArea),
       ownRandom_(options.random ? nullptr : std::make_unique<SeededRandom>(clockSeed())),
-      session_(options.random ? *options.random : *ownRandom_),
+      session_(options.random ? *options.random : *ownRandom_, options.kind),
       messageBox_(std::move(options.messageBox)) {
   installAccessibility();
   if (!messageBox_) messageBox_ = [this](const MessageBoxRequest& request) { execMessageBox(request, this); };
@@ -258,7 +259,7 @@ void Tquorvi1f::keepInView(QWidget* focused) {
   scroller->ensureWidgetVisible(control, 0, 0);
 }
 
-void Tquorvi1f::Informazioni1Click() { showMessage(QMessageBox::NoIcon, information()); }
+void Tquorvi1f::Informazioni1Click() { showMessage(QMessageBox::NoIcon, information(session_.kind())); }
 
 // When the box goes, the keyboard comes back to where it was. Without a
 // window manager nobody else would give it back: X hands it to the root window.

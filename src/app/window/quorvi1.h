@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "model/exercise_kind.h"
 #include "model/exercise_state.h"
 #include "model/random_source.h"
 #include "session/exercise_session.h"
@@ -52,6 +53,8 @@ struct WindowOptions {
   // The draws of every exercise; nullptr gives the window a generator of its
   // own, seeded from the clock at start-up. Not owned.
   RandomSource* random = nullptr;
+  // Which exercises the window plays, for as long as it is open.
+  ExerciseKind kind = ExerciseKind::Classic;
   // Shows a modal box; empty shows a real one.
   MessageBoxFn messageBox;
 };

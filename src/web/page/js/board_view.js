@@ -12,7 +12,7 @@ export class BoardView {
   #layout;
   #container;
   #cells = new Map();
-  #rowsToLabel = new Set();
+  #rowsToLabel = new Map(); // r: the row in words, as its last changed cell tells it
 
   constructor(layout, container) {
     this.#layout = layout;
@@ -38,7 +38,7 @@ export class BoardView {
     if (this.#cells.size === 0) this.#build();
     this.#draw(this.cellAt(cell.r, cell.c), cell);
     if (this.#rowsToLabel.size === 0) queueMicrotask(() => this.#labelRowsForBraille());
-    this.#rowsToLabel.add(cell.r);
+    this.#rowsToLabel.set(cell.r, cell.row);
   }
 
   relayout() {
@@ -75,7 +75,6 @@ export class BoardView {
     button.style.background = cell.colour;
     button.dataset.kind = cell.kind;
     button.dataset.sign = cell.sign;
-    button.dataset.word = cell.word;
     button.setAttribute('aria-label', `${cell.word}, ${cell.place}`);
     if (cell.visible) setFittedText(button, cell.caption);
   }
@@ -85,14 +84,12 @@ export class BoardView {
   // up to "=", which a reader pans to from the cell. Once the moment's
   // cells are all drawn.
   #labelRowsForBraille() {
-    for (const r of this.#rowsToLabel) {
-      const row = [];
+    for (const [r, words] of this.#rowsToLabel) {
       for (let c = 1; this.cellAt(r, c) && !this.cellAt(r, c).hidden; c++) {
-        row.push(this.cellAt(r, c));
-        if (this.cellAt(r, c).dataset.kind === 'equals') break;
+        const button = this.cellAt(r, c);
+        button.setAttribute('aria-braillelabel', `${button.getAttribute('aria-label')}: ${words}`);
+        if (button.dataset.kind === 'equals') break;
       }
-      const words = row.map((button) => button.dataset.word).join(' ');
-      for (const button of row) button.setAttribute('aria-braillelabel', `${button.getAttribute('aria-label')}: ${words}`);
     }
     this.#rowsToLabel.clear();
   }

@@ -9,9 +9,8 @@
 // A viewport held upright takes the core's second arrangement (the board
 // across the width, the panels below it), or, too narrow for cells a finger
 // can choose, asks to be turned: the core says which.
-// The design's colours the page takes from the core, as custom properties.
-export const colourNames = ['moneyGreen', 'cream', 'lime', 'red', 'blue', 'teal', 'skyBlue', 'silver'];
-
+// The design's colours, each the custom property of its name in the core's
+// table (teal as --teal, greyedText as --greyed-text).
 function cssName(name) {
   return `--${name.replace(/[A-Z]/g, (letter) => `-${letter.toLowerCase()}`)}`;
 }
@@ -27,9 +26,8 @@ export function place(element, rect) {
 // The core's answers a layout asks for, before the core has loaded: the
 // snapshot's (what the built core answered, js/snapshot.js) and those of the
 // core's own scaling, compiled alone into the small module `scaling` (in
-// base64), which compiles at once, in the task that asks.
-const arrangements = ['landscape', 'upright', 'turnTheDevice'];
-
+// base64), which compiles at once, in the task that asks. The module gives
+// an arrangement as its number, which the core's table names.
 export function coreBeforeTheCore(snapshot, scaling) {
   const bytes = Uint8Array.from(atob(scaling), (c) => c.charCodeAt(0));
   const scale = new WebAssembly.Instance(new WebAssembly.Module(bytes)).exports;
@@ -37,9 +35,11 @@ export function coreBeforeTheCore(snapshot, scaling) {
   return {
     layout: () => snapshot.layout,
     colour: (name) => snapshot.colours[name],
+    colours: () => snapshot.colours,
     fittedScale: (screenHeight, roomWidth, roomHeight) => scale.fittedScale(screenHeight, roomWidth, roomHeight),
     uprightScale: (screenHeight, roomWidth, roomHeight) => scale.uprightScale(screenHeight, roomWidth, roomHeight),
-    arrangement: (width, height, roomHeight) => arrangements[scale.arrangementFor(width, height, roomHeight)],
+    arrangement: (width, height, roomHeight) =>
+      snapshot.layout.arrangements[scale.arrangementFor(width, height, roomHeight)],
     scaledPoints: (points, m) => scale.scaledPoints(points, m),
     scaledRect: ({ left, top, width, height }, m) => ({
       left: scale.scaledLeft(left, top, width, height, m),
@@ -62,7 +62,7 @@ export class Layout {
     this.#design = core.layout();
     this.#table = this.#design;
     const root = document.documentElement.style;
-    for (const name of colourNames) root.setProperty(cssName(name), core.colour(name));
+    for (const [name, colour] of Object.entries(core.colours())) root.setProperty(cssName(name), colour);
   }
 
   get m() {
@@ -126,6 +126,11 @@ export class Layout {
 
   padKeyRect(index) {
     return this.scaled(this.#table.padKeys[index]);
+  }
+
+  // What each key of the pad types, in reading order: { kind, digit }.
+  get padFaces() {
+    return this.#design.padFaces;
   }
 
   get cellsInRow() {

@@ -40,7 +40,7 @@ export async function assemble(start, handOver) {
   const offline = new OfflineRelease(views.exercise, $('continua'));
   moments.subscribe(offline);
   $('board').setAttribute('aria-label', texts.boardName);
-  handOver({ showInformation: offerInformation(texts, views.messageBox) });
+  handOver({ showInformation: offerInformation(texts.informationOf[views.exercise.kind()], views.messageBox) });
   await nextTask();
   const relayout = relayoutFor(layout, views);
   relayout();
@@ -74,7 +74,7 @@ function makeViews(core, texts, layout, moments) {
   const exercise = new core.Exercise((name, detail) => {
     if (name === 'cell') board.cellChanged(detail);
     else moments.tell(name, detail);
-  }, undefined);
+  }, undefined, kindOfTheAddress());
   board = new BoardView(layout, $('board'));
   const pointer = new PointerInput(exercise, board, $('board'));
   const keyboard = new KeyboardFrame(exercise, board, $('board'));
@@ -88,7 +88,7 @@ function makeViews(core, texts, layout, moments) {
   const durations = core.durations();
   return {
     exercise, board, keyboard, messageBox, question,
-    speech: new Speech($('announcer'), answerBox),
+    speech: new Speech($('announcer'), answerBox, $('questionWords')),
     no: new NoPanel(texts, durations),
     note: new RefusalNote(durations),
     pad: new TouchPad(pointer, layout, texts, answerBox),
@@ -96,9 +96,17 @@ function makeViews(core, texts, layout, moments) {
   };
 }
 
-// The order in which the views hear a moment: the speech first, as it must
-// know whether the answer box had the focus before the question panel moves
-// it there; the device's keyboard chosen before that focus opens it; then
+// The kind of exercise the address asks for: "?parentesi" the expressions
+// with brackets (the desktop's --parentesi, the manifest's shortcut), the
+// classic one otherwise; the core knows the kinds' names.
+function kindOfTheAddress() {
+  return new URLSearchParams(window.location.search).has('parentesi') ? 'parentesi' : '';
+}
+
+// The order in which the views hear a moment: the speech hears what is
+// heard of it before the moment itself, so it knows whether the answer box
+// had the focus before the question panel moves it there; the device's
+// keyboard is chosen before that focus opens it; then
 // the panels, so that the question panel is shown before anything looks for
 // it; the pad after the question panel it stands beside; and the keyboard
 // frame last, as it takes the focus once every panel is as the moment wants
@@ -109,9 +117,10 @@ function subscribeInOrder(moments, start, views) {
   moments.subscribe({ internalFault: ({ message }) => messageBox.show(message, 'error') });
 }
 
-// The information box, from the menu and with F1 while no box is open.
-function offerInformation(texts, messageBox) {
-  const showInformation = () => messageBox.show(texts.information.join('\n'));
+// The information box of the exercise's kind, from the menu and with F1
+// while no box is open.
+function offerInformation(information, messageBox) {
+  const showInformation = () => messageBox.show(information.join('\n'));
   $('Informazioni1').addEventListener('click', showInformation);
   document.addEventListener('keydown', (event) => {
     if (event.key === 'F1' && !messageBox.open) {

@@ -37,13 +37,13 @@ export class QuestionPanel {
     return this.#box;
   }
 
-  questionAsked({ caption, spoken }) {
+  questionAsked({ caption }) {
     this.#panel.hidden = false;
     setFittedText($('Label1'), caption);
-    $('questionWords').textContent = spoken;
     // A braille display shows the box's name and what is typed, and nothing
-    // of its description: its line carries the question too.
-    this.#box.setAttribute('aria-braillelabel', `${this.#name}, ${spoken}`);
+    // of its description: its line carries the question too, the words the
+    // speech has just written into that description.
+    this.#box.setAttribute('aria-braillelabel', `${this.#name}, ${$('questionWords').textContent}`);
     this.#box.focus();
   }
 
@@ -54,7 +54,6 @@ export class QuestionPanel {
   rightAnswer() {
     this.#clear();
     setFittedText($('Label1'), '');
-    $('questionWords').textContent = '';
     this.#box.removeAttribute('aria-braillelabel');
     this.#panel.hidden = true;
   }
@@ -85,10 +84,6 @@ export class NoPanel {
     this.#interval = noPanelMs;
     $('Panel2').setAttribute('aria-label', texts.noPanelName);
     this.#enable();
-  }
-
-  get timerActive() {
-    return this.#tick !== null;
   }
 
   wrongAnswer() {

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A question asked by a finger brings the number pad beside the question
-// panel: 1 2 3 / 4 5 6 / 7 8 9 / ⌫ 0 OK, keys drawn like the cells. A digit
+// panel: its keys in the core's order (1 2 3 / 4 5 6 / 7 8 9 / ⌫ 0 OK),
+// drawn like the cells. A digit
 // and ⌫ edit the answer box where its caret stands, OK is the question
 // panel's OK. Without a touch the pad is never made.
 import { $ } from './dom.js';
@@ -68,15 +69,15 @@ export class TouchPad {
   #build() {
     const pad = $('numberPad');
     pad.setAttribute('aria-label', this.#texts.numberPadName);
-    const captions = ['1', '2', '3', '4', '5', '6', '7', '8', '9', this.#texts.deleteKey, '0', this.#texts.ok];
-    for (const caption of captions) {
+    const captions = { delete: this.#texts.deleteKey, ok: this.#texts.ok };
+    for (const face of this.#layout.padFaces) {
       const key = document.createElement('button');
       key.type = 'button';
       key.className = 'pad-key';
       key.tabIndex = -1;
-      setFittedText(key, caption);
-      if (caption === this.#texts.deleteKey) key.setAttribute('aria-label', this.#texts.deleteKeyName);
-      this.#listen(key, caption);
+      setFittedText(key, face.kind === 'digit' ? String(face.digit) : captions[face.kind]);
+      if (face.kind === 'delete') key.setAttribute('aria-label', this.#texts.deleteKeyName);
+      this.#listen(key, face);
       this.#keys.push(key);
       pad.append(key);
     }
@@ -84,7 +85,7 @@ export class TouchPad {
   }
 
   // The answer box keeps the focus, so the caret stays where the child put it.
-  #listen(key, caption) {
+  #listen(key, face) {
     key.addEventListener('mousedown', (event) => event.preventDefault());
     key.addEventListener('pointerdown', (event) => {
       event.preventDefault();
@@ -97,23 +98,23 @@ export class TouchPad {
       const inside = event.clientX >= over.left && event.clientX <= over.right &&
                      event.clientY >= over.top && event.clientY <= over.bottom;
       key.classList.remove('down');
-      if (inside) this.#type(caption);
+      if (inside) this.#type(face);
     });
   }
 
-  #type(caption) {
+  #type({ kind, digit }) {
     const box = this.#box;
-    if (caption === this.#texts.ok) {
+    if (kind === 'ok') {
       box.form.requestSubmit();
       return;
     }
     const start = box.selectionStart ?? box.value.length;
     const end = box.selectionEnd ?? start;
-    if (caption === this.#texts.deleteKey) {
+    if (kind === 'delete') {
       const from = start === end ? Math.max(0, start - 1) : start;
       box.setRangeText('', from, end, 'end');
     } else {
-      box.setRangeText(caption, start, end, 'end');
+      box.setRangeText(String(digit), start, end, 'end');
     }
   }
 }
