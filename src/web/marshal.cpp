@@ -65,9 +65,6 @@ val cellValue(const Board& board, int r, int c) {
   out.set("sign", text(cellSign(cell)));
   out.set("word", text(cellInWords(cell)));
   out.set("place", text(texts::cellPlace(r, c)));
-  // The cell's whole row in words as it stands now, for a braille display:
-  // the last cell of a row to change carries the row as it ends up.
-  out.set("row", text(rowInWords(board, r)));
   out.set("colour", text(colourText(cell.colour)));
   out.set("visible", cell.visible);
   out.set("enabled", cell.enabled);

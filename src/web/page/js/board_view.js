@@ -12,11 +12,14 @@ export class BoardView {
   #layout;
   #container;
   #cells = new Map();
-  #rowsToLabel = new Map(); // r: the row in words, as its last changed cell tells it
+  #rowInWords;
+  #rowsToLabel = new Set();
 
-  constructor(layout, container) {
+  // `rowInWords(r)`: the core's words of row r, for a braille display.
+  constructor(layout, container, rowInWords) {
     this.#layout = layout;
     this.#container = container;
+    this.#rowInWords = rowInWords;
   }
 
   cellAt(r, c) {
@@ -38,7 +41,7 @@ export class BoardView {
     if (this.#cells.size === 0) this.#build();
     this.#draw(this.cellAt(cell.r, cell.c), cell);
     if (this.#rowsToLabel.size === 0) queueMicrotask(() => this.#labelRowsForBraille());
-    this.#rowsToLabel.set(cell.r, cell.row);
+    this.#rowsToLabel.add(cell.r);
   }
 
   relayout() {
@@ -84,7 +87,8 @@ export class BoardView {
   // up to "=", which a reader pans to from the cell. Once the moment's
   // cells are all drawn.
   #labelRowsForBraille() {
-    for (const [r, words] of this.#rowsToLabel) {
+    for (const r of this.#rowsToLabel) {
+      const words = this.#rowInWords(r);
       for (let c = 1; this.cellAt(r, c) && !this.cellAt(r, c).hidden; c++) {
         const button = this.cellAt(r, c);
         button.setAttribute('aria-braillelabel', `${button.getAttribute('aria-label')}: ${words}`);
