@@ -75,7 +75,7 @@ case $need in
       xvfb xauth x11-apps imagemagick openbox xdotool wmctrl x11-utils
       qt6-wayland weston libweston-10-dev qt6ct
       dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-      orca speech-dispatcher speech-dispatcher-audio-plugins python3-speechd espeak-ng locales
+      orca speech-dispatcher speech-dispatcher-audio-plugins python3-speechd espeak-ng locales brltty tmux
       desktop-file-utils appstream dpkg-dev xz-utils git file binutils lintian autopkgtest reuse man-db
       clang-format-14 clang-tidy-14
       # The printed sheet read back and rendered.

@@ -52,7 +52,9 @@ std::string conversionError(std::string_view typed) {
 
 std::string rowName(int r) { return "Riga " + std::to_string(r); }
 
-std::string cellPlace(int r, int c) { return "riga " + std::to_string(r) + ", colonna " + std::to_string(c); }
+std::string cellPlace(int r, int c) { return "riga " + std::to_string(r) + ", " + columnPlace(c); }
+
+std::string columnPlace(int c) { return "colonna " + std::to_string(c); }
 
 std::string spokenQuestion(const Question& question) {
   return questionIn(question, word, question.fromBracket ? "dall'inizio della parentesi" : "dall'inizio");

@@ -214,6 +214,8 @@ inline constexpr std::string_view kWrongAnswer = "NO! Riprova.";
 std::string rowName(int r);
 // "riga 3, colonna 5": where a cell stands.
 std::string cellPlace(int r, int c);
+// "colonna 5": where a cell stands in its row.
+std::string columnPlace(int c);
 // A question in words: "18 diviso 3 uguale", "dall'inizio più 7 uguale",
 // "dall'inizio della parentesi meno 4 uguale", "totale uguale".
 std::string spokenQuestion(const Question& question);

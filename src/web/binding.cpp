@@ -31,6 +31,7 @@
 #include "session/exercise_session.h"
 #include "session/keyboard_frame.h"
 #include "session/narration.h"
+#include "session/spoken.h"
 #include "web/browser_random.h"
 #include "web/marshal.h"
 #include "web/moment_relay.h"
@@ -150,6 +151,10 @@ class Exercise {
   // The kind's name: "classica" or "parentesi".
   std::string kind() const { return std::string(exerciseKindName(session_.kind())); }
   int currentRow() const { return session_.state().currentRow; }
+  // Row r's expression in words, up to its "=", as a listener hears it.
+  std::string rowInWords(int r) const {
+    return Board::contains(r, 1) ? quorvi::rowInWords(session_.board(), r) : "";
+  }
   val cell(int r, int c) const {
     return Board::contains(r, c) ? cellValue(session_.board(), r, c) : val::null();
   }
@@ -187,6 +192,7 @@ EMSCRIPTEN_BINDINGS(quorvi) {
       .function("phase", &Exercise::phase)
       .function("kind", &Exercise::kind)
       .function("currentRow", &Exercise::currentRow)
+      .function("rowInWords", &Exercise::rowInWords)
       .function("cell", &Exercise::cell)
       .function("frame", &Exercise::frame)
       .function("keyDown", &Exercise::keyDown)

@@ -12,7 +12,8 @@
 #   begin_orca_session "$@"    # sets orca_pid
 #
 # A test that starts processes of its own defines stop_own_processes, which
-# the end of the session (end_orca_session) runs first.
+# the end of the session (end_orca_session) runs first; one that must
+# prepare Orca's settings defines before_orca (start_orca_listening).
 
 # begin_orca_session ARGS...: given the script's arguments, the script again
 # on a private bus, a new work dir, a home of its own for Orca, the speech
@@ -111,6 +112,11 @@ done
 # ended by an "orca --replace" elsewhere). The launcher's main reads its
 # module's own globals, not the copy run_path returns: the patch goes there.
 mkdir "$work/orca"
+# A test that needs more of Orca (its settings, a braille display) defines
+# before_orca, which runs here, with Orca's user-prefs dir made and empty.
+if declare -F before_orca >/dev/null; then
+  before_orca
+fi
 /usr/bin/python3 -c '
 import runpy, sys
 sys.argv = ["orca"] + sys.argv[1:]

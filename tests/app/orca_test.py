@@ -296,7 +296,8 @@ def play(quorvi, ears):
     ears.listen()
     key("Right")
     sign = first[1][1]
-    ears.expect("2 cell", r"%s pulsante.*riga 1, colonna 2" % word(sign), orca=r"%s pulsante.*riga 1, colonna 2" % re.escape(sign))
+    # Orca reads an operator by its label, the word, and hands the word on.
+    ears.expect("2 cell", r"%s pulsante.*riga 1, colonna 2" % word(sign))
     ears.listen()
     key("Left")
     ears.expect("2 cell", r"%s pulsante.*riga 1, colonna 1" % first[0][1])
@@ -362,16 +363,18 @@ ORCA_SAID = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{|SAY ALL: \[.*?\] '(.*)' \(-
 
 def orca_said(work):
     with open(os.path.join(work, "orca.log"), encoding="utf-8", errors="replace") as f:
-        return [m.group(1) if m.group(1) is not None else m.group(2) for m in ORCA_SAID.finditer(f.read())]
+        return orca_said_in(f.read())
+
+
+def orca_said_in(log):
+    return [m.group(1) if m.group(1) is not None else m.group(2) for m in ORCA_SAID.finditer(log)]
 
 
 def check_orca_log(work, orca_pid, ears):
     """Orca writes its log as it goes, in blocks; it is complete once Orca
     has ended, which it is asked to, and which a busy machine may take a
     while to see through: the log is read again until every moment heard is
-    in it, Orca has ended, or TIMEOUT. Orca hands signs to the speech
-    dispatcher, which says them as words: in the log a cell reads
-    "× pulsante"."""
+    in it, Orca has ended, or TIMEOUT."""
     os.kill(orca_pid, signal.SIGTERM)
     end = time.monotonic() + TIMEOUT
     while True:

@@ -166,6 +166,32 @@ class TestAccessibility : public QObject {
     for (int i = 0; i < 3; ++i) QCOMPARE(reader(gui.level(i))->text(QAccessible::Description), QString());
   }
 
+  // A braille display shows nothing of a description: how to play is
+  // flashed on it as the level that carries it has the focus, from a
+  // notification with no name, so it is heard once, from the level. The
+  // focus coming back to that level does not flash it again.
+  void howToPlayIsFlashedUnspoken() {
+    gui.open();
+    Announcer* bar = announcer();
+    QAccessibleTextInterface* line = reader(bar->brailleLine())->textInterface();
+    QVERIFY(line != nullptr);
+    const QString help = reader(gui.level(1))->text(QAccessible::Description);
+    QVERIFY(!help.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(line->text(0, line->characterCount()), help + QLatin1Char(' '), 10000);
+    QAccessibleInterface* note = reader(bar->notification());
+    QVERIFY(!note->state().invisible);
+    QCOMPARE(note->text(QAccessible::Name), QString());
+
+    QSignalSpy flashed(bar, &Announcer::flashed);
+    QSignalSpy said(bar, &Announcer::announced);
+    gui.level(0)->setFocus();
+    gui.level(1)->setFocus();
+    bar->announce(QStringLiteral("uno"));
+    QVERIFY(said.wait(Announcer::kGapMs * 5));
+    QCOMPARE(flashed.count(), 0);
+    QCOMPARE(line->text(0, line->characterCount()), QStringLiteral("uno "));
+  }
+
   // The moments of one exercise, in the order they happen, from the keyboard
   // and the mouse; the question goes into the answer box before it has the focus.
   void momentsAreAnnouncedInOrder() {

@@ -380,9 +380,9 @@ def hear_a_row_with_brackets(page, ears, heard_from):
 ENGINES = {"chromium": Chromium, "firefox": Firefox}
 
 
-def main():
-    edition, work, orca_pid = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    ears = Ears(os.path.join(work, "spoken.txt"))
+def run(edition, work, ears):
+    """The page played twice, heard by ears: a whole exercise at level "3",
+    then, loaded again, the start at level "1"."""
     server, url = serve(edition)
     page = None
     try:
@@ -410,6 +410,12 @@ def main():
         if page is not None:
             page.close()
         server.shutdown()
+
+
+def main():
+    edition, work, orca_pid = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    ears = Ears(os.path.join(work, "spoken.txt"))
+    run(edition, work, ears)
     check_orca_log(work, orca_pid, ears)
 
 

@@ -8,6 +8,8 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "accessibility/announcer.h"
 #include "board_view/board_view.h"
@@ -21,6 +23,87 @@ namespace {
 
 // The dynamic property that marks a control keepUnheard() keeps out.
 constexpr char kUnheard[] = "quorviUnheard";
+
+// The text of a line that is read, never typed into nor selected.
+class ReadOnlyLine : public QAccessibleTextInterface {
+ public:
+  QString text(int startOffset, int endOffset) const override {
+    return line().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(line().size()); }
+  void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+  void removeSelection(int /*selectionIndex*/) override {}
+  void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int /*position*/) override {}
+  QRect characterRect(int /*offset*/) const override { return {}; }
+  int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+  void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = offset;
+    return {};
+  }
+
+ protected:
+  virtual QString line() const = 0;
+};
+
+// A label nobody sees, outside the tree, for words that a braille display
+// shows and speech leaves as they are: Orca reads a label by its text, as the
+// line is asked for. Its labelled object owns it.
+class BrailleLabel final : public QAccessibleInterface, public ReadOnlyLine {
+ public:
+  BrailleLabel(QAccessibleInterface* labelled, std::function<QString()> words)
+      : labelled_(labelled), words_(std::move(words)) {}
+
+  bool isValid() const override { return labelled_->isValid(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return labelled_->window(); }
+  QAccessibleInterface* parent() const override { return labelled_; }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+  QString text(QAccessible::Text /*t*/) const override { return {}; }
+  using ReadOnlyLine::text;
+  void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = true;
+    return s;
+  }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    if (!(match & QAccessible::Labelled)) return {};
+    return {qMakePair(labelled_, QAccessible::Relation(QAccessible::Labelled))};
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+  }
+
+ private:
+  QString line() const override { return words_(); }
+
+  QAccessibleInterface* labelled_;
+  std::function<QString()> words_;
+};
+
+// An interface's own relations, and `label` as its label while that has
+// words to show.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> withBrailleLabel(
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> own, QAccessible::Id label,
+    QAccessible::Relation match) {
+  auto* found = static_cast<BrailleLabel*>(QAccessible::accessibleInterface(label));
+  if ((match & QAccessible::Label) && found && found->characterCount() > 0)
+    own.append(qMakePair(found, QAccessible::Relation(QAccessible::Label)));
+  return own;
+}
 
 // One row of cells, as a container named after its row ("Riga 2"), so that
 // a focus that moves into another row says which one. Nothing on screen
@@ -88,20 +171,30 @@ class RowInterface final : public QAccessibleInterface {
 };
 
 // The board view, the window's client area: its children are the panels and
-// buttons laid over it, then the rows.
+// buttons laid over it, then the rows. Orca passes over it in speech, but
+// shows its label before the row on a cell's braille line: the framed cell's
+// whole row and its column, which the reader pans back to.
 class BoardArea final : public QAccessibleWidget {
  public:
   explicit BoardArea(BoardView* area) : QAccessibleWidget(area, QAccessible::Client) {
     for (int r = 1; r <= Board::kRows; ++r)
       rows_[r] = QAccessible::registerAccessibleInterface(new RowInterface(area, r));
+    label_ =
+        QAccessible::registerAccessibleInterface(new BrailleLabel(this, [area] { return framedRow(*area); }));
   }
   ~BoardArea() override {
     for (int r = 1; r <= Board::kRows; ++r) QAccessible::deleteAccessibleInterface(rows_[r]);
+    QAccessible::deleteAccessibleInterface(label_);
   }
   BoardArea(const BoardArea&) = delete;
   BoardArea& operator=(const BoardArea&) = delete;
 
   QAccessibleInterface* row(int r) const { return QAccessible::accessibleInterface(rows_[r]); }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    return withBrailleLabel(QAccessibleWidget::relations(match), label_, match);
+  }
 
   int childCount() const override { return static_cast<int>(others().size()) + Board::kRows; }
   QAccessibleInterface* child(int index) const override {
@@ -132,16 +225,44 @@ class BoardArea final : public QAccessibleWidget {
     return rest;
   }
 
+  // The framed cell's whole row and its column ("17 più 3 uguale, colonna
+  // 3"), or nothing while no cell has the focus.
+  static QString framedRow(const BoardView& area) {
+    for (int r = 1; r <= Board::kRows; ++r) {
+      for (int c = 1; c <= Board::cellsInRow(r); ++c) {
+        if (const CellLabel* cell = area.madeCell(r, c); cell && cell->hasFocus())
+          return qtText(rowInWords(area.board(), r) + ", " + texts::columnPlace(c));
+      }
+    }
+    return {};
+  }
+
   std::array<QAccessible::Id, Board::kRows + 1> rows_{};
+  QAccessible::Id label_ = 0;
 };
 
 // A cell: its value or sign as its name, its place as its description. The
 // role is a button's: Space or Enter chooses the framed cell as a click
 // would, and Orca speaks a button's description, where it drops a label's.
-// Its parent is its row.
+// Its parent is its row. An operator and "=" are labelled by their word, for
+// a braille display, which would show "×" and "÷" in dots 7 and 8 and, in
+// contracted Italian, "+" and "=" as digits and "−" as an escape; Orca reads
+// the label instead of the name, which speech says as the same word.
 class CellInterface final : public QAccessibleWidget {
  public:
-  explicit CellInterface(CellLabel* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+  explicit CellInterface(CellLabel* cell) : QAccessibleWidget(cell, QAccessible::Button) {
+    // The registry holds the label until the destructor deletes it.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+    label_ = QAccessible::registerAccessibleInterface(new BrailleLabel(this, [cell] { return word(*cell); }));
+  }
+  ~CellInterface() override { QAccessible::deleteAccessibleInterface(label_); }
+  CellInterface(const CellInterface&) = delete;
+  CellInterface& operator=(const CellInterface&) = delete;
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    return withBrailleLabel(QAccessibleWidget::relations(match), label_, match);
+  }
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return qtText(cellSign(static_cast<const CellLabel*>(widget())->shown()));
@@ -162,6 +283,16 @@ class CellInterface final : public QAccessibleWidget {
     }
     return QAccessibleWidget::parent();
   }
+
+ private:
+  // An operator's or "="'s word, nothing for a number.
+  static QString word(const CellLabel& cell) {
+    const BoardCell& shown = cell.shown();
+    if (shown.kind != CellKind::Operator && shown.kind != CellKind::Equals) return {};
+    return qtText(cellInWords(shown));
+  }
+
+  QAccessible::Id label_ = 0;
 };
 
 // The announcer's parts: a bar that is never drawn, holding the one object
@@ -177,6 +308,29 @@ class NotificationInterface final : public QAccessibleWidget {
   explicit NotificationInterface(QWidget* note) : QAccessibleWidget(note, QAccessible::Notification) {}
 };
 
+// The sentence as a braille display shows it: a label with no name of its
+// own, so Orca speaks nothing of it, whose text Orca flashes as the
+// notification becomes shown. The text ends in a space: Orca leaves out a
+// label whose text is part of the notification's name, taking it for the
+// name's own caption, and the display shows the space as one blank cell.
+class BrailleLineInterface final : public QAccessibleWidget, public ReadOnlyLine {
+ public:
+  explicit BrailleLineInterface(QWidget* line) : QAccessibleWidget(line, QAccessible::StaticText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text /*t*/) const override { return {}; }
+  using ReadOnlyLine::text;
+
+ private:
+  QString line() const override {
+    const QString sentence = widget()->property(Announcer::kBrailleText).toString();
+    return sentence.isEmpty() ? sentence : sentence + QLatin1Char(' ');
+  }
+};
+
 QAccessibleInterface* windowInterfaces(const QString& key, QObject* object) {
   if (key == QLatin1String("quorvi::BoardView")) return new BoardArea(static_cast<BoardView*>(object));
   if (key == QLatin1String("quorvi::CellLabel")) return new CellInterface(static_cast<CellLabel*>(object));
@@ -185,6 +339,11 @@ QAccessibleInterface* windowInterfaces(const QString& key, QObject* object) {
     auto* announcer = qobject_cast<Announcer*>(object->parent());
     if (announcer && announcer->notification() == object) {
       return new NotificationInterface(static_cast<QWidget*>(object));
+    }
+    auto* note = object->parent();
+    announcer = note ? qobject_cast<Announcer*>(note->parent()) : nullptr;
+    if (announcer && announcer->brailleLine() == object) {
+      return new BrailleLineInterface(static_cast<QWidget*>(object));
     }
   }
   return nullptr;

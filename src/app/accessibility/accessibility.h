@@ -16,13 +16,14 @@ namespace quorvi {
 // Cells are read by their value and their place. A number's name is its
 // caption; an operator's name is its mathematical sign ("+", "−" U+2212,
 // "×", "÷", "="), which the speech layer reads in the user's language ("più",
-// "meno", "per", "diviso", "uguale") and a braille display shows as the sign,
-// where the captions' "-", "x" and ":" would be read as a dash, a letter and
-// a colon. A cell's role is one whose description Orca speaks, so its place,
+// "meno", "per", "diviso", "uguale"), where the captions' "-", "x" and ":"
+// would be read as a dash, a letter and a colon; a braille display shows the
+// word. A cell's role is one whose description Orca speaks, so its place,
 // "riga 1, colonna 3", is heard with it (a label's description is dropped).
 // The cells of a row are grouped in a container named after the row, "Riga
 // 2", which Orca names when the focus moves into another row; the board view
-// answers which cell is which.
+// answers which cell is which. A cell's braille line holds its whole row and
+// its column too, before the row's name.
 
 // Installs the window's accessible interfaces. Call once the QApplication
 // exists and before any interface of the window's widgets is asked for

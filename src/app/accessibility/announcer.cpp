@@ -5,14 +5,22 @@
 #include "accessibility/announcer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvi {
 
+const char* const Announcer::kBrailleText = "quorviBrailleText";
+
 // The timer is a child, so that a test can find it and tick it at once.
-Announcer::Announcer(QWidget* window) : QWidget(window), notification_(new QWidget(this)), timer_(this) {
+Announcer::Announcer(QWidget* window)
+    : QWidget(window),
+      notification_(new QWidget(this)),
+      brailleLine_(new QWidget(notification_)),
+      timer_(this) {
   setObjectName(QStringLiteral("annunci"));
   notification_->setObjectName(QStringLiteral("annuncio"));
-  for (QWidget* part : {static_cast<QWidget*>(this), notification_}) {
+  brailleLine_->setObjectName(QStringLiteral("riga braille"));
+  for (QWidget* part : {static_cast<QWidget*>(this), notification_, brailleLine_}) {
     part->setGeometry(0, 0, 0, 0);
     part->setFocusPolicy(Qt::NoFocus);
     part->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -22,8 +30,25 @@ Announcer::Announcer(QWidget* window) : QWidget(window), notification_(new QWidg
   connect(&timer_, &QTimer::timeout, this, &Announcer::sayNext);
 }
 
-void Announcer::announce(const QString& text) {
-  pending_.push_back(text);
+void Announcer::announce(const QString& text) { ask({text, text}); }
+
+void Announcer::flash(const QString& text) { ask({QString(), text}); }
+
+std::deque<QString> Announcer::pending() const {
+  std::deque<QString> said;
+  for (const Showing& showing : pending_) {
+    if (!showing.said.isEmpty()) said.push_back(showing.said);
+  }
+  return said;
+}
+
+// A flash still waiting is out of date once a sentence is asked for: the
+// sentence shows on the display too.
+void Announcer::ask(Showing showing) {
+  if (!showing.said.isEmpty()) {
+    std::erase_if(pending_, [](const Showing& waiting) { return waiting.said.isEmpty(); });
+  }
+  pending_.push_back(std::move(showing));
   if (pending_.size() > kMaxPending) pending_.pop_front();
   if (timer_.isActive()) return;
   const qint64 gapLeft = sinceLast_.isValid() ? kGapMs - sinceLast_.elapsed() : 0;
@@ -32,14 +57,19 @@ void Announcer::announce(const QString& text) {
 
 void Announcer::sayNext() {
   if (pending_.empty()) return;
-  const QString text = pending_.front();
+  const Showing showing = pending_.front();
   pending_.pop_front();
   // Shown afresh each time: the showing is what is spoken.
   notification_->hide();
-  notification_->setAccessibleName(text);
+  notification_->setAccessibleName(showing.said);
+  brailleLine_->setProperty(kBrailleText, showing.shown);
   notification_->show();
-  sinceLast_.start();
-  emit announced(text);
+  if (showing.said.isEmpty()) {
+    emit flashed(showing.shown);
+  } else {
+    sinceLast_.start();  // what is heard next waits until this has been
+    emit announced(showing.said);
+  }
   if (!pending_.empty()) timer_.start(kGapMs);
 }
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -17,15 +18,24 @@ namespace quorvi {
 // description, which is read with the box as the question panel moves the
 // focus there; the session says it before any panel hears the moment. The
 // other sentences are announced.
+//
+// A braille display shows a text box's label and its text, never its
+// description: the box is labelled by a line that is never drawn, its name
+// and then the question ("risposta, 18 diviso 3 uguale"), so the display
+// shows the question before what is typed. Orca then leaves out the
+// description it finds in the label, and the question is still said once.
 class ExerciseSpeech final {
  public:
-  ExerciseSpeech(Announcer& announcer, QWidget& answerBox) : announcer_(announcer), answerBox_(answerBox) {}
+  ExerciseSpeech(Announcer& announcer, QWidget& answerBox);
 
   void say(const Heard& heard);
+  // The line that labels the answer box.
+  const QLabel& answerLabel() const { return *answerLabel_; }
 
  private:
   Announcer& announcer_;
   QWidget& answerBox_;
+  QLabel* answerLabel_;
 };
 
 }  // namespace quorvi

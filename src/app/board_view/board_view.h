@@ -48,6 +48,7 @@ class BoardView final : public QWidget {
   CellLabel* cell(int r, int c);
   // nullptr while the cells are not made: for whoever only looks at them.
   CellLabel* madeCell(int r, int c) const;
+  const Board& board() const { return board_; }
 
   // The start-up scaling by m / d, given to the cells made after it; the
   // controls already made are scaled with the rest of the window.

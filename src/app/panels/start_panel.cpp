@@ -4,9 +4,11 @@
 
 #include "panels/start_panel.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
 
 #include "controls/fitted_label.h"
 #include "controls/qt_colour.h"
@@ -64,12 +66,22 @@ void StartPanel::createStartPanel(QWidget* board) {
 // How to play from the keyboard, read with the level that has the focus as
 // the window opens (a panel's description is not read); it goes once the
 // arrows choose another level, so that each level then says its number and
-// state, and the instructions are not heard again at every arrow.
+// state, and the instructions are not heard again at every arrow. The
+// first time that level has the focus, and it still carries them, they are
+// handed on for the braille display too.
 void StartPanel::tellHowToPlayOnce(QRadioButton* selected) {
   selected->setAccessibleDescription(qtText(texts::kKeyboardInstructions));
   connect(selected, &QRadioButton::toggled, selected, [selected](bool checked) {
     if (!checked) selected->setAccessibleDescription(QString());
   });
+  auto firstFocus = std::make_shared<QMetaObject::Connection>();
+  *firstFocus =
+      connect(qApp, &QApplication::focusChanged, this, [this, selected, firstFocus](QWidget*, QWidget* now) {
+        if (now != selected) return;
+        disconnect(*firstFocus);
+        if (!selected->accessibleDescription().isEmpty())
+          emit howToPlayRead(selected->accessibleDescription());
+      });
 }
 
 // The start panel goes for the rest of the run: the level stays.

@@ -36,6 +36,11 @@ class StartPanel final : public QObject, public ExerciseEvents {
   void exerciseStarted() override;
   void exerciseFinished(std::int32_t result) override;
 
+ signals:
+  // How to play, as the level that carries it first has the focus: for a
+  // braille display, which shows nothing of a description.
+  void howToPlayRead(const QString& text);
+
  private:
   void createContinua(QWidget* board);
   void createStartPanel(QWidget* board);

@@ -196,6 +196,7 @@ void Tquorvi1f::createTouchPlay() {
 // A new listener subscribes here, in its place, and says why it stands there.
 void Tquorvi1f::listenToTheExercise() {
   announcer_ = new Announcer(this);
+  connect(start_, &StartPanel::howToPlayRead, announcer_, &Announcer::flash);
   speech_ = std::make_unique<ExerciseSpeech>(*announcer_, *question_->answerBox());
   session_.setSay([speech = speech_.get()](const Heard& heard) { speech->say(heard); });
   createTouchPlay();

@@ -12,10 +12,14 @@ export class BoardView {
   #layout;
   #container;
   #cells = new Map();
+  #rowInWords;
+  #rowsToLabel = new Set();
 
-  constructor(layout, container) {
+  // `rowInWords(r)`: the core's words of row r, for a braille display.
+  constructor(layout, container, rowInWords) {
     this.#layout = layout;
     this.#container = container;
+    this.#rowInWords = rowInWords;
   }
 
   cellAt(r, c) {
@@ -36,6 +40,8 @@ export class BoardView {
   cellChanged(cell) {
     if (this.#cells.size === 0) this.#build();
     this.#draw(this.cellAt(cell.r, cell.c), cell);
+    if (this.#rowsToLabel.size === 0) queueMicrotask(() => this.#labelRowsForBraille());
+    this.#rowsToLabel.add(cell.r);
   }
 
   relayout() {
@@ -74,5 +80,21 @@ export class BoardView {
     button.dataset.sign = cell.sign;
     button.setAttribute('aria-label', `${cell.word}, ${cell.place}`);
     if (cell.visible) setFittedText(button, cell.caption);
+  }
+
+  // A braille display shows a cell's name alone: each cell of a row that
+  // changed carries, for braille, its name and then its whole row in words,
+  // up to "=", which a reader pans to from the cell. Once the moment's
+  // cells are all drawn.
+  #labelRowsForBraille() {
+    for (const r of this.#rowsToLabel) {
+      const words = this.#rowInWords(r);
+      for (let c = 1; this.cellAt(r, c) && !this.cellAt(r, c).hidden; c++) {
+        const button = this.cellAt(r, c);
+        button.setAttribute('aria-braillelabel', `${button.getAttribute('aria-label')}: ${words}`);
+        if (button.dataset.kind === 'equals') break;
+      }
+    }
+    this.#rowsToLabel.clear();
   }
 }

@@ -79,7 +79,7 @@ function makeViews(core, texts, layout, moments, draws) {
     if (name === 'cell') board.cellChanged(detail);
     else moments.tell(name, detail);
   }, draws, kindOfTheAddress());
-  board = new BoardView(layout, $('board'));
+  board = new BoardView(layout, $('board'), (r) => exercise.rowInWords(r));
   const pointer = new PointerInput(exercise, board, $('board'));
   const keyboard = new KeyboardFrame(exercise, board, $('board'));
   // A press ends however it ends: a box that opens over it ends it too.

@@ -19,10 +19,12 @@ export class QuestionPanel {
   #messageBox;
   #panel = $('calc');
   #box = $('Edit1');
+  #name;
 
   constructor(exercise, texts, messageBox) {
     this.#exercise = exercise;
     this.#messageBox = messageBox;
+    this.#name = texts.answerBoxName;
     this.#box.setAttribute('aria-label', texts.answerBoxName);
     setFittedText($('BitBtn1'), texts.ok);
     this.#panel.addEventListener('submit', (event) => {
@@ -38,6 +40,10 @@ export class QuestionPanel {
   questionAsked({ caption }) {
     this.#panel.hidden = false;
     setFittedText($('Label1'), caption);
+    // A braille display shows the box's name and what is typed, and nothing
+    // of its description: its line carries the question too, the words the
+    // speech has just written into that description.
+    this.#box.setAttribute('aria-braillelabel', `${this.#name}, ${$('questionWords').textContent}`);
     this.#box.focus();
   }
 
@@ -48,6 +54,7 @@ export class QuestionPanel {
   rightAnswer() {
     this.#clear();
     setFittedText($('Label1'), '');
+    this.#box.removeAttribute('aria-braillelabel');
     this.#panel.hidden = true;
   }
 
