@@ -7,6 +7,7 @@
 // refused press of every reason on the way; the bracket cells drawn as the
 // numbers are, and the information message of that kind.
 
+#include <QAccessible>
 #include <QAction>
 #include <QPushButton>
 #include <QtTest>
@@ -214,6 +215,32 @@ class TestBrackets : public QObject {
     auto* continua = gui.control<QPushButton>("continua");
     QVERIFY(continua->isVisible());
     QCOMPARE(QApplication::focusWidget(), continua);
+  }
+
+  // A screen reader says a bracket cell by its word, as every row is said:
+  // the cell's label, which Orca speaks and shows in braille; its name stays
+  // the sign the board shows.
+  void aBracketCellIsSaidByItsWord_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("curly") << QStringLiteral("{") << QStringLiteral("parentesi graffa aperta");
+    QTest::newRow("square") << QStringLiteral("[") << QStringLiteral("parentesi quadra aperta");
+    QTest::newRow("round") << QStringLiteral(")") << QStringLiteral("parentesi tonda chiusa");
+  }
+
+  void aBracketCellIsSaidByItsWord() {
+    QFETCH(QString, caption);
+    QFETCH(QString, word);
+    gui.open(kBracketLevel3Example, 500, ExerciseKind::Brackets);
+    startLevelThree();
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(cellCaptioned(caption, 1));
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), caption);
+    const auto labels = cell->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QAccessibleTextInterface* line = labels[0].first->textInterface();
+    QVERIFY(line);
+    QCOMPARE(line->text(0, line->characterCount()), word);
   }
 
   // Lines 2 and 3 tell the order of the brackets; the rest as in the classic kind.

@@ -285,10 +285,12 @@ class CellInterface final : public QAccessibleWidget {
   }
 
  private:
-  // An operator's or "="'s word, nothing for a number.
+  // An operator's, a bracket's or "="'s word, nothing for a number: Orca
+  // speaks and shows the label, where its own name for "{" would be
+  // "aperta graffa".
   static QString word(const CellLabel& cell) {
     const BoardCell& shown = cell.shown();
-    if (shown.kind != CellKind::Operator && shown.kind != CellKind::Equals) return {};
+    if (shown.kind == CellKind::Number || shown.kind == CellKind::Result) return {};
     return qtText(cellInWords(shown));
   }
 
