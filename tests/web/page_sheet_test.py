@@ -27,9 +27,9 @@ EDITION, SHOTS, WORKED_SERIES, DESKTOP_SHEET_TEST = sys.argv[1:5]
 SERVER, URL = serve(EDITION)
 
 # The desktop sheet's reading of a PDF, shared so both sheets are read alike.
-spec = importlib.util.spec_from_file_location("desktop_sheet", DESKTOP_SHEET_TEST)
-desktop_sheet = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(desktop_sheet)
+desktop_sheet_file = importlib.util.spec_from_file_location("desktop_sheet", DESKTOP_SHEET_TEST)
+desktop_sheet = importlib.util.module_from_spec(desktop_sheet_file)
+desktop_sheet_file.loader.exec_module(desktop_sheet)
 
 PRINT = {"preferCSSPageSize": True, "printBackground": True}
 
