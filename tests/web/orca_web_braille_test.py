@@ -52,7 +52,11 @@ def check_cells(log, mode):
     # The browser's own lines (its window's title, its address bar: each
     # begins with the application) are not the page's.
     own = on_display("applicazione", mode)
-    braille.check_signs([text for text in lines + VISIBLE.findall(log) if own not in text])
+    # A visible part of such a line (the 40 cells shown of it) may not hold
+    # that word itself: it is the browser's too.
+    browsers = [line for line in lines if own in line]
+    braille.check_signs([text for text in lines + VISIBLE.findall(log)
+                         if own not in text and not any(text.strip() in line for line in browsers)])
 
 
 def main():

@@ -49,9 +49,9 @@ class TestSheet(unittest.TestCase):
     def read_back(self, label, pdf, name, level, first, count):
         del desktop_sheet.failures[:]
         lines = desktop_sheet.pdf_text(pdf)
-        exercises = desktop_sheet.worked_series(WORKED_SERIES, name, level, first, count)
+        exercises = desktop_sheet.worked_series(WORKED_SERIES, name, level, first, count, "classica")
         self.assertEqual(len(exercises), count)
-        desktop_sheet.check_text(label, lines, name, level, first, exercises)
+        desktop_sheet.check_text(label, lines, name, level, first, exercises, brackets=False)
         rendered = desktop_sheet.pages(pdf, os.path.join(SHOTS, "sheet_" + label))
         desktop_sheet.check_margins(label, rendered)
         self.assertEqual(desktop_sheet.failures, [])
